@@ -1,0 +1,34 @@
+#pragma once
+// The engine's global objects. They are defined in one place, in the order
+// in which they must be constructed (globals.cpp); everything else reaches
+// them through this header.
+
+#include <cstdint>
+
+#include "engine/gamestate.h"
+
+struct _SDL_Joystick;
+typedef struct _SDL_Joystick SDL_Joystick;
+
+class CGameMode;
+class CScore;
+
+extern SharedGameState game_values;
+
+extern int16_t respawn[NUM_PLAYER_SLOTS];
+extern int16_t projectiles[NUM_PLAYER_SLOTS];
+
+extern CScore *score[NUM_TEAMS];
+extern int16_t score_cnt;
+
+constexpr int NUM_GAME_MODES = 17;
+extern CGameMode *gamemodes[NUM_GAME_MODES];
+extern CGameMode *bossgamemode;
+extern int16_t currentgamemode;
+extern int16_t g_iWinningPlayer;
+
+extern SDL_Joystick **joysticks;
+extern int16_t joystickcount;
+
+extern const char *const GAME_NAME;     // "Brawlbit"
+extern const char *const GAME_VERSION;  // "1.7"

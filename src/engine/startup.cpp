@@ -1,0 +1,93 @@
+#include "engine/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/global.h"
+#include "match/gamemode.h"
+#include "match/rungame.h"
+#include "match/score.h"
+#include "menu/menu.h"
+
+namespace {
+
+const char *const RULE_LINE =
+    "-------------------------------------------------------------------------------";
+
+void PrintBanner()
+{
+    puts(RULE_LINE);
+    printf(" %s %s\n", GAME_NAME, GAME_VERSION);
+    puts(RULE_LINE);
+    puts("\n---------------- startup ----------------");
+}
+
+void CreateScores()
+{
+    for (int16_t team = 0; team < NUM_TEAMS; team++)
+        score[team] = new CScore(team);
+}
+
+void RunStateLoop()
+{
+    g_Menu.RunMenu();
+    while (game_values.gameState != gamestate_quit) {
+        switch (game_values.gameState) {
+        case gamestate_menu:
+            g_Menu.RunMenu();
+            break;
+        case gamestate_match_starting:
+        case gamestate_match_running:
+            RunGame();
+            break;
+        default:
+            // Only the loops store into gameState, and only 0..3.
+            game_values.gameState = gamestate_quit;
+            break;
+        }
+    }
+}
+
+void Shutdown()
+{
+    puts("\n---------------- shutdown ----------------");
+    DeleteGameModes();
+
+    for (int i = 0; i < NUM_TEAMS; i++) {
+        delete score[i];
+        score[i] = nullptr;
+    }
+    FreeGameStateFilterArrays(game_values);
+}
+
+} // namespace
+
+int GameMain()
+{
+    PrintBanner();
+
+    puts("\n---------------- loading ----------------");
+
+    CreateScores();
+
+    SetGameStateDefaults(game_values, 0, nullptr);
+    for (int p = 0; p < NUM_PLAYER_SLOTS; p++) {
+        respawn[p] = 0;
+        projectiles[p] = 0;
+    }
+
+    CreateGameModes();
+    game_values.gameMode = gamemodes[0];
+    SetGameModeOptionDefaults(game_values.modeOptions);
+
+    srand(static_cast<unsigned>(time(nullptr)));
+
+    puts("\n---------------- ready, steady, go! ----------------");
+
+    g_Menu.CreateMenu();
+    RunStateLoop();
+
+    Shutdown();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "engine/startup.h"
+
+int main(int, char **)
+{
+    return GameMain();
+}

@@ -1,0 +1,247 @@
+#include "match/gamemode.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/global.h"
+#include "match/score.h"
+
+namespace {
+constexpr int NUMERIC_GOAL_OPTIONS = 20;
+constexpr int16_t DISPLAYABLE_GOAL_LIMIT = 1000; // score digits show three places
+constexpr int CLOSEST_GOAL_START_DISTANCE = 16000;
+} // namespace
+
+CGameMode::CGameMode()
+    : winningTeam(-1), gameOver(false), chickenPlayer(nullptr), taggedPlayer(nullptr),
+      starHolder(nullptr), frenzyCardHolder(nullptr), modeType(0), warningPlayed(false),
+      goal(0), modeName(), goalName(), goalOptions(), scoresCountUp(false)
+{
+    SetupModeStrings("Free Play", "Frags", 5);
+}
+
+CGameMode::~CGameMode() = default;
+
+void CGameMode::SetupModeStrings(const char *mode, const char *goalLabel, short step)
+{
+    std::snprintf(modeName, sizeof(modeName), "%s", mode);
+    std::snprintf(goalName, sizeof(goalName), "%s", goalLabel);
+    for (int i = 0; i < NUMERIC_GOAL_OPTIONS; i++) {
+        goalOptions[i].value = static_cast<int16_t>((i + 1) * step);
+        std::snprintf(goalOptions[i].label, sizeof(goalOptions[i].label), "%d", goalOptions[i].value);
+    }
+    goalOptions[NUMERIC_GOAL_OPTIONS].value = GOAL_UNLIMITED;
+    std::snprintf(goalOptions[NUMERIC_GOAL_OPTIONS].label, GOAL_LABEL_SIZE, "%s", "Unlimited");
+}
+
+int16_t CGameMode::GetClosestGoal(short value) const
+{
+    int best = CLOSEST_GOAL_START_DISTANCE;
+    int16_t result = goalOptions[0].value;
+    for (int i = 0; i < NUMERIC_GOAL_OPTIONS; i++) {
+        int distance = std::abs(goalOptions[i].value - value);
+        if (distance < best) {
+            best = distance;
+            result = goalOptions[i].value;
+        }
+    }
+    return result;
+}
+
+void CGameMode::init()
+{
+    if (goal == DISPLAYABLE_GOAL_LIMIT)
+        goal = DISPLAYABLE_GOAL_LIMIT - 1;
+    warningPlayed = false;
+    winningTeam = -1;
+    chickenPlayer = nullptr;
+    taggedPlayer = nullptr;
+    starHolder = nullptr;
+    frenzyCardHolder = nullptr;
+    gameOver = false;
+    for (int i = 0; i < score_cnt && i < NUM_TEAMS; i++) {
+        if (!score[i])
+            continue;
+        score[i]->points = 0;
+        score[i]->digitOnes = 0;
+        score[i]->digitTens = 0;
+        score[i]->digitHundreds = 0;
+    }
+}
+
+void CGameMode::think() {}
+void CGameMode::draw() {}
+
+int16_t CGameMode::playerkilledplayer(CPlayer &, CPlayer &)
+{
+    return 0;
+}
+
+int16_t CGameMode::playerkilledself(CPlayer &)
+{
+    return 0;
+}
+
+void CGameMode::playerextraguy(CPlayer &, short) {}
+
+int16_t CGameMode::CheckWinner(CPlayer &)
+{
+    return 0;
+}
+
+CGM_Frag::CGM_Frag()
+{
+    modeType = mode_frag;
+    goal = 20;
+    SetupModeStrings("Frag Limit", "Kills", 5);
+}
+
+CGM_TimeLimit::CGM_TimeLimit()
+{
+    modeType = mode_timelimit;
+    goal = 60;
+    SetupModeStrings("Time Limit", "Time", 30);
+}
+
+CGM_Jail::CGM_Jail()
+{
+    modeType = mode_jail;
+    goal = 20;
+    std::snprintf(modeName, sizeof(modeName), "%s", "Jail");
+}
+
+CGM_Coins::CGM_Coins()
+{
+    modeType = mode_coins;
+    goal = 20;
+    SetupModeStrings("Coin Collection", "Coins", 5);
+}
+
+CGM_Classic::CGM_Classic()
+{
+    modeType = mode_classic;
+    goal = 10;
+    SetupModeStrings("Classic", "Lives", 5);
+}
+
+CGM_Stomp::CGM_Stomp()
+{
+    modeType = mode_stomp;
+    // options.bin is expected to supply the goal; without one, play to 20.
+    goal = 20;
+    SetupModeStrings("Stomp", "Kills", 10);
+}
+
+CGM_Eggs::CGM_Eggs()
+{
+    modeType = mode_eggs;
+    goal = 20;
+    SetupModeStrings("Raptle's Eggs", "Eggs", 5);
+}
+
+CGM_CaptureTheFlag::CGM_CaptureTheFlag()
+{
+    modeType = mode_capturetheflag;
+    goal = 20;
+    SetupModeStrings("Capture The Flag", "Flags", 5);
+}
+
+CGM_Chicken::CGM_Chicken()
+{
+    modeType = mode_chicken;
+    goal = 200;
+    SetupModeStrings("Chicken", "Points", 50);
+}
+
+CGM_Tag::CGM_Tag()
+{
+    modeType = mode_tag;
+    goal = 200;
+    SetupModeStrings("Tag", "Points", 50);
+}
+
+CGM_Star::CGM_Star()
+{
+    modeType = mode_star;
+    goal = 5;
+    SetupModeStrings("Star", "Lives", 1);
+}
+
+CGM_Domination::CGM_Domination()
+{
+    modeType = mode_domination;
+    goal = 200;
+    SetupModeStrings("Domination", "Points", 50);
+}
+
+CGM_KingOfTheHill::CGM_KingOfTheHill()
+{
+    modeType = mode_kingofthehill;
+    goal = 200;
+    SetupModeStrings("King Of The Hill", "Points", 50);
+}
+
+CGM_Race::CGM_Race()
+{
+    modeType = mode_race;
+    goal = 10;
+    SetupModeStrings("Race", "Laps", 5);
+}
+
+CGM_Owned::CGM_Owned()
+{
+    modeType = mode_owned;
+    goal = 200;
+    SetupModeStrings("Owned", "Points", 50);
+}
+
+CGM_Frenzy::CGM_Frenzy()
+{
+    modeType = mode_frenzy;
+    goal = 20;
+    std::snprintf(modeName, sizeof(modeName), "%s", "Frenzy");
+}
+
+CGM_Survival::CGM_Survival()
+{
+    modeType = mode_survival;
+    goal = 20;
+    std::snprintf(modeName, sizeof(modeName), "%s", "Survival");
+}
+
+CGM_Boss::CGM_Boss() : bossType(boss_hammer)
+{
+    modeType = mode_boss;
+    SetupModeStrings("Boss", "Lives", 5);
+}
+
+void CreateGameModes()
+{
+    gamemodes[0] = new CGM_Classic();
+    gamemodes[1] = new CGM_Frag();
+    gamemodes[2] = new CGM_TimeLimit();
+    gamemodes[3] = new CGM_Jail();
+    gamemodes[4] = new CGM_Coins();
+    gamemodes[5] = new CGM_Stomp();
+    gamemodes[6] = new CGM_Eggs();
+    gamemodes[7] = new CGM_CaptureTheFlag();
+    gamemodes[8] = new CGM_Chicken();
+    gamemodes[9] = new CGM_Tag();
+    gamemodes[10] = new CGM_Star();
+    gamemodes[11] = new CGM_Domination();
+    gamemodes[12] = new CGM_KingOfTheHill();
+    gamemodes[13] = new CGM_Race();
+    gamemodes[14] = new CGM_Owned();
+    gamemodes[15] = new CGM_Frenzy();
+    gamemodes[16] = new CGM_Survival();
+    bossgamemode = new CGM_Boss();
+    currentgamemode = 0;
+}
+
+void DeleteGameModes()
+{
+    for (int i = 0; i < NUM_GAME_MODES; i++) {
+        delete gamemodes[i];
+        gamemodes[i] = nullptr;
+    }
+}
