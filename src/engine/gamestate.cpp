@@ -25,6 +25,8 @@ constexpr int16_t DEFAULT_STORED_USE_SPEED = 4;
 constexpr int16_t DEFAULT_POINT_SPEED = 20;
 } // namespace
 
+const int16_t g_iVersion[NUM_VERSION_PARTS] = {1, 7, 1, 0};
+
 const int16_t g_iDefaultPowerupWeights[NUM_POWERUPS] = {
     5, 10, 4, 2, 1, 10, 8, 4, 4, 2, 2, 4, 8, 4, 2, 4, 2, 4, 5, 6
 };
@@ -55,7 +57,7 @@ void SetGameStateDefaults(SharedGameState &s, int filterCount, CGameMode *firstM
     s.musicOn = true;
     s.soundVolume = FULL_VOLUME;
     s.musicVolume = FULL_VOLUME;
-    s.fullscreen = true;
+    s.fullscreen = 1;
     s.gameState = gamestate_menu;
     s.gameMode = firstMode;
     s.spawnStyle = spawnstyle_swirl;
@@ -92,7 +94,7 @@ void SetGameStateDefaults(SharedGameState &s, int filterCount, CGameMode *firstM
     s.fireballLimit = 0;
     s.hammerDelay = DEFAULT_HAMMER_DELAY;
     s.hammerLifetime = DEFAULT_HAMMER_LIFETIME;
-    s.hammerOneKill = true;
+    s.hammerOneKill = 1;
     s.hammerLimit = 0;
     s.boomerangStyle = boomerangstyle_arc;
     s.boomerangLifetime = DEFAULT_BOOMERANG_LIFETIME;
@@ -125,7 +127,7 @@ void SetGameStateDefaults(SharedGameState &s, int filterCount, CGameMode *firstM
         s.teamMembers[p][0] = static_cast<int16_t>(p);
         s.teamSizes[p] = 1;
         s.playerColor[p] = static_cast<int16_t>(p);
-        s.randomSkin[p] = false;
+        s.randomSkin[p] = 0;
         s.playerSkin[p] = 0;
         s.bonusPowerup[p] = powerup_none;
         s.storedPowerup[p] = powerup_none;

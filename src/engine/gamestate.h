@@ -64,6 +64,10 @@ constexpr int MAX_TOUR_STOPS = 10;
 
 extern const int16_t g_iDefaultPowerupWeights[NUM_POWERUPS];
 
+// The version written at the head of options.bin, map files and filter files.
+constexpr int NUM_VERSION_PARTS = 4;
+extern const int16_t g_iVersion[NUM_VERSION_PARTS];
+
 struct TeamTournamentRecord {
     int16_t winsOrRank;
     int16_t gameResults[MAX_TOUR_STOPS];
@@ -80,7 +84,9 @@ class SharedGameState
     bool musicOn;
     int16_t soundVolume;
     int16_t musicVolume;
-    bool fullscreen;
+    // options.bin keeps these three flags as raw bytes; any non-zero byte is
+    // "on", and the byte survives a save unchanged.
+    uint8_t fullscreen;
     int32_t gameState;
     CGameMode *gameMode;
     int16_t spawnStyle;
@@ -109,7 +115,7 @@ class SharedGameState
     int16_t teamSizes[NUM_TEAMS];
     int16_t playerSkin[NUM_PLAYER_SLOTS];
     int16_t playerColor[NUM_PLAYER_SLOTS];
-    bool randomSkin[NUM_PLAYER_SLOTS];
+    uint8_t randomSkin[NUM_PLAYER_SLOTS];
     bool screenCrunch;
     int16_t shakeFrames;
     int16_t shakePlayer;
@@ -140,7 +146,7 @@ class SharedGameState
     int16_t fireballLimit;
     int16_t hammerDelay;
     int16_t hammerLifetime;
-    bool hammerOneKill;
+    uint8_t hammerOneKill;
     int16_t hammerLimit;
     int16_t boomerangStyle;
     int16_t boomerangLifetime;
