@@ -1,0 +1,275 @@
+// Sprites: loading, drawing with wrap, shake and hiding edges, stretching.
+
+#include "engine/gfx_sprite.h"
+
+#include <cstdio>
+
+#include <SDL_image.h>
+
+#include "engine/gfx.h"
+
+namespace {
+
+enum HideDirection : int16_t { HIDE_UP = 0, HIDE_RIGHT = 1, HIDE_DOWN = 2, HIDE_LEFT = 3 };
+
+// Where the wrap copy of something at x that is w wide goes, or false when
+// it needs none. `lastColumn` is the rightmost arena column it may reach
+// without wrapping (the whole-image and the partial draw test differently).
+bool WrapCopyX(int x, int w, int lastColumn, int *copyX)
+{
+    if (x + w > lastColumn)
+        *copyX = x - ARENA_WIDTH;
+    else if (x < 0)
+        *copyX = x + ARENA_WIDTH;
+    else
+        return false;
+    return true;
+}
+
+SDL_Rect MakeRect(int x, int y, int w, int h)
+{
+    SDL_Rect r;
+    r.x = static_cast<Sint16>(x);
+    r.y = static_cast<Sint16>(y);
+    r.w = static_cast<Uint16>(w);
+    r.h = static_cast<Uint16>(h);
+    return r;
+}
+
+} // namespace
+
+gfxSprite::gfxSprite() : surface(nullptr), destRect(MakeRect(0, 0, 0, 0)), srcRect(MakeRect(0, 0, 0, 0)), wrap(false)
+{
+}
+
+gfxSprite::~gfxSprite()
+{
+    freeSurface();
+}
+
+void gfxSprite::freeSurface()
+{
+    if (surface) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+}
+
+void gfxSprite::setSurface(SDL_Surface *s)
+{
+    if (s == surface)
+        return;
+    freeSurface();
+    surface = s;
+    destRect.w = s ? static_cast<Uint16>(s->w) : 0;
+    destRect.h = s ? static_cast<Uint16>(s->h) : 0;
+}
+
+bool gfxSprite::init(const std::string &path)
+{
+    printf("loading sprite %s...", path.c_str());
+    freeSurface();
+
+    surface = IMG_Load(path.c_str());
+    if (!surface) {
+        printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+
+    SDL_Surface *converted = SDL_DisplayFormat(surface);
+    if (!converted) {
+        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", path.c_str(),
+               SDL_GetError());
+        return false;
+    }
+    setSurface(converted);
+    printf("done\n");
+    return true;
+}
+
+bool gfxSprite::init(const std::string &path, uint8_t r, uint8_t g, uint8_t b)
+{
+    printf("loading sprite %s...", path.c_str());
+    freeSurface();
+
+    surface = IMG_Load(path.c_str());
+    if (!surface) {
+        printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+
+    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, r, g, b)) < 0) {
+        printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+
+    SDL_Surface *converted = SDL_DisplayFormat(surface);
+    if (!converted) {
+        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", path.c_str(),
+               SDL_GetError());
+        return false;
+    }
+    setSurface(converted);
+    printf("done\n");
+    return true;
+}
+
+bool gfxSprite::init(const std::string &path, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha)
+{
+    printf("Loading sprite %s ...", path.c_str());
+    freeSurface();
+
+    surface = IMG_Load(path.c_str());
+    if (!surface) {
+        printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+
+    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, r, g, b)) < 0) {
+        printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+
+    if (SDL_SetAlpha(surface, SDL_SRCALPHA, alpha) < 0) {
+        printf("\n ERROR: Couldn't set per-surface alpha on %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+
+    SDL_Surface *converted = SDL_DisplayFormatAlpha(surface);
+    if (!converted) {
+        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", path.c_str(),
+               SDL_GetError());
+        return false;
+    }
+    setSurface(converted);
+    printf("done\n");
+    return true;
+}
+
+void gfxSprite::setalpha(uint8_t alpha)
+{
+    if (!surface)
+        return;
+    if (SDL_SetAlpha(surface, SDL_SRCALPHA, alpha) < 0)
+        printf("\n ERROR: couldn't set alpha on sprite: %s\n", SDL_GetError());
+}
+
+bool gfxSprite::draw(int16_t x, int16_t y)
+{
+    destRect.x = static_cast<Sint16>(x + x_shake);
+    destRect.y = static_cast<Sint16>(y + y_shake);
+
+    if (SDL_BlitSurface(surface, nullptr, blitdest, &destRect) < 0) {
+        fprintf(stderr, "BlitSurface error: %s\n", SDL_GetError());
+        return false;
+    }
+
+    if (!wrap)
+        return true;
+
+    int copyX;
+    if (!WrapCopyX(x, getWidth(), ARENA_WIDTH - 1, &copyX))
+        return true;
+
+    destRect.x = static_cast<Sint16>(copyX + x_shake);
+    destRect.y = static_cast<Sint16>(y + y_shake);
+    if (SDL_BlitSurface(surface, nullptr, blitdest, &destRect) < 0) {
+        fprintf(stderr, "SDL_BlitSurface error: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool gfxSprite::AdjustHiddenRects(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w,
+                                  int16_t h, int16_t hideDirection, int16_t hideValue)
+{
+    const int v = hideValue;
+    switch (hideDirection) {
+    case HIDE_UP:
+        if (v < y)
+            return false;
+        if (v >= y + h)
+            return true;
+        destRect.y = static_cast<Sint16>(v + y_shake);
+        srcRect.y = static_cast<Sint16>(srcY + (v - y));
+        srcRect.h = destRect.h = static_cast<Uint16>(y + h - v);
+        return false;
+    case HIDE_RIGHT:
+        if (x + w < v)
+            return false;
+        if (x >= v)
+            return true;
+        srcRect.w = destRect.w = static_cast<Uint16>(v - x);
+        return false;
+    case HIDE_DOWN:
+        if (y + h < v)
+            return false;
+        if (y >= v)
+            return true;
+        srcRect.h = destRect.h = static_cast<Uint16>(v - y);
+        return false;
+    case HIDE_LEFT:
+        if (v < x)
+            return false;
+        if (v >= x + w)
+            return true;
+        destRect.x = static_cast<Sint16>(v + x_shake);
+        srcRect.x = static_cast<Sint16>(srcX + (v - x));
+        srcRect.w = destRect.w = static_cast<Uint16>(x + w - v);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w, int16_t h,
+                     int16_t hideDirection, int16_t hideValue)
+{
+    destRect = MakeRect(x + x_shake, y + y_shake, w, h);
+    srcRect = MakeRect(srcX, srcY, w, h);
+
+    if (AdjustHiddenRects(x, y, srcX, srcY, w, h, hideDirection, hideValue))
+        return true;
+
+    // SDL writes the clipped rectangle back into the destination, so the
+    // copy below starts from saved rectangles.
+    const SDL_Rect src = srcRect;
+    const SDL_Rect dest = destRect;
+
+    if (SDL_BlitSurface(surface, &srcRect, blitdest, &destRect) < 0) {
+        fprintf(stderr, "SDL_BlitSurface error: %s\n", SDL_GetError());
+        return false;
+    }
+
+    if (!wrap)
+        return true;
+
+    int copyX;
+    if (!WrapCopyX(x, w, ARENA_WIDTH - 1, &copyX))
+        return true;
+
+    // The copy is the same cut, shifted a whole arena width; a cut at the
+    // left edge keeps its offset.
+    srcRect = src;
+    destRect = dest;
+    destRect.x = static_cast<Sint16>(dest.x + (copyX - x));
+
+    if (SDL_BlitSurface(surface, &srcRect, blitdest, &destRect) < 0) {
+        fprintf(stderr, "SDL_BlitSurface error: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool gfxSprite::drawStretch(int16_t x, int16_t y, int16_t w, int16_t h, int16_t srcX, int16_t srcY,
+                            int16_t srcW, int16_t srcH)
+{
+    destRect = MakeRect(x + x_shake, y + y_shake, w, h);
+    srcRect = MakeRect(srcX, srcY, srcW, srcH);
+
+    if (!surface || !blitdest || SDL_SoftStretch(surface, &srcRect, blitdest, &destRect) < 0) {
+        fprintf(stderr, "SDL_SoftStretch error: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// An image drawn on blitdest with the screen shake added, optionally wrapped
+// around the arena's sides and cut at a hiding edge.
+
+#include <cstdint>
+#include <string>
+
+#include <SDL.h>
+
+class gfxSprite
+{
+  public:
+    gfxSprite();
+    ~gfxSprite();
+    gfxSprite(const gfxSprite &) = delete;
+    gfxSprite &operator=(const gfxSprite &) = delete;
+
+    bool init(const std::string &path);
+    bool init(const std::string &path, uint8_t r, uint8_t g, uint8_t b);
+    bool init(const std::string &path, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha);
+
+    void setalpha(uint8_t alpha);
+
+    bool draw(int16_t x, int16_t y);
+    bool draw(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w, int16_t h,
+              int16_t hideDirection = -1, int16_t hideValue = -1);
+    bool drawStretch(int16_t x, int16_t y, int16_t w, int16_t h, int16_t srcX, int16_t srcY,
+                     int16_t srcW, int16_t srcH);
+
+    // Cuts destRect and srcRect at the hiding edge; true when nothing is left.
+    bool AdjustHiddenRects(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w, int16_t h,
+                           int16_t hideDirection, int16_t hideValue);
+
+    void freeSurface();
+    // Takes ownership of s (freeing the old image) and records its size.
+    void setSurface(SDL_Surface *s);
+    SDL_Surface *getSurface() const { return surface; }
+    // The image's size, 0 without an image.
+    int getWidth() const { return surface ? surface->w : 0; }
+    int getHeight() const { return surface ? surface->h : 0; }
+    void SetWrap(bool w) { wrap = w; }
+    bool GetWrap() const { return wrap; }
+
+    SDL_Surface *surface;
+    SDL_Rect destRect;
+    SDL_Rect srcRect;
+    bool wrap;
+};
