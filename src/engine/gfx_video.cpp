@@ -58,13 +58,8 @@ bool gfx_init(int width, int height, bool fullscreen)
 
     printf(" running @ %dx%d %dbpp (done)\n", width, height, screen->format->BitsPerPixel);
 
-    for (int b = 0; b < COLOR_BYTES; b++)
-        colorcodes[b] = nullptr;
-    for (int t = 0; t < NUM_COLOR_SCHEMES; t++)
-        for (int r = 0; r < NUM_COLOR_ROWS; r++)
-            for (int b = 0; b < COLOR_BYTES; b++)
-                colorschemes[t][r][b] = nullptr;
-    numcolors = 0;
+    // No palette until one is loaded.
+    gfx_freepalette();
     return true;
 }
 

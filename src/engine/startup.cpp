@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/gfx.h"
 #include "engine/global.h"
 #include "match/gamemode.h"
 #include "match/rungame.h"
@@ -53,6 +54,7 @@ void Shutdown()
 {
     puts("\n---------------- shutdown ----------------");
     DeleteGameModes();
+    gfx_close();
 
     for (int i = 0; i < NUM_TEAMS; i++) {
         delete score[i];
@@ -67,6 +69,11 @@ int GameMain()
 {
     PrintBanner();
 
+    // Nothing can be drawn without the video surfaces: stop here.
+    if (!gfx_init(ARENA_WIDTH, ARENA_HEIGHT, false))
+        return EXIT_FAILURE;
+    blitdest = screen;
+
     puts("\n---------------- loading ----------------");
 
     CreateScores();
@@ -80,6 +87,12 @@ int GameMain()
     CreateGameModes();
     game_values.gameMode = gamemodes[0];
     SetGameModeOptionDefaults(game_values.modeOptions);
+
+    if (game_values.fullscreen) {
+        gfx_setresolution(ARENA_WIDTH, ARENA_HEIGHT, true);
+        blitdest = screen;
+    }
+    gfx_loadpalette();
 
     srand(static_cast<unsigned>(time(nullptr)));
 
