@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/gamestate.h"
+#include "map/map.h"
 
 class SimpleFileList;
 
@@ -79,6 +80,7 @@ class MapList
     void ReadSummaryCache();
     void ReadAutoFiltersFromHeader(MapListNode &node);
     void ReadFilterFile(size_t fileIndex);
+    std::string SummaryCachePath() const;
 
     std::string mapsDirectory;
     const SimpleFileList &filterFiles;
@@ -86,18 +88,6 @@ class MapList
 
 // Lower-cases text in place; returns it.
 char *lowercase(char *text);
-
-// The automatic filters: what a map file's header says the map contains.
-enum AutoFilter : int16_t {
-    autofilter_hazards = 0,
-    autofilter_warps,
-    autofilter_ice,
-    autofilter_itemboxes,
-    autofilter_breakableblocks,
-    autofilter_throwableblocks,
-    autofilter_onoffblocks,
-    autofilter_platforms
-};
 
 // Display names and menu icons of the automatic filters, in AutoFilter order.
 extern const char *const g_szAutoFilterNames[NUM_AUTO_FILTERS];

@@ -9,9 +9,6 @@
 
 const int g_iDefaultMusicCategory[MUSIC_CATEGORY_COUNT] = {0, 0, 0, 0, 0, 1, 2, 3, 0, 0, 0};
 
-const char *const g_szMusicCategoryFolders[MUSIC_CATEGORY_COUNT] = {
-    "Land", "Underground", "Underwater", "Castle", "Platforms", "Ghost",
-    "Bonus", "Battle", "Desert", "Clouds", "Snow"};
 
 namespace {
 
@@ -136,7 +133,7 @@ void MusicEntry::AddOverrideLine(char *line, const std::string &packPath, bool m
 void MusicEntry::ReadCategoryFolders(const std::string &packPath)
 {
     for (int c = 0; c < MUSIC_CATEGORY_COUNT; c++) {
-        std::string folder = JoinPath(packPath, g_szMusicCategoryFolders[c]);
+        std::string folder = JoinPath(packPath, g_szMusicCategoryNames[c]);
         if (!File_Exists(folder))
             continue;
         SimpleFileList files(folder + getDirectorySeperator(), MUSIC_FILE_SUFFIX);
@@ -158,7 +155,7 @@ bool MusicEntry::Validate(const std::string &packPath)
         if (categorySongCount[c] > 0)
             continue;
         if (c < REQUIRED_CATEGORY_COUNT) {
-            printf("Error: Missing track definition for music category: %s\n", g_szMusicCategoryFolders[c]);
+            printf("Error: Missing track definition for music category: %s\n", g_szMusicCategoryNames[c]);
             return false;
         }
         int from = g_iDefaultMusicCategory[c];

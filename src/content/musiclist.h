@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-constexpr int MUSIC_CATEGORY_COUNT = 11;
+#include "map/map.h"
+
+constexpr int MUSIC_CATEGORY_COUNT = NUM_MUSIC_CATEGORIES;
 constexpr int MAX_CATEGORY_SONGS = 64;
 // Songs 0..3 of a pack: results, menu, between tournament games, win tune.
 constexpr int SPECIAL_TRACK_COUNT = 4;
@@ -23,8 +25,6 @@ enum SpecialTrack : int {
 
 // The category an empty category (4 and up) takes its songs from.
 extern const int g_iDefaultMusicCategory[MUSIC_CATEGORY_COUNT];
-// Folder names of the categories, in category order.
-extern const char *const g_szMusicCategoryFolders[MUSIC_CATEGORY_COUNT];
 
 constexpr const char *MUSIC_DIR = "music/";
 constexpr const char *MUSIC_DEFINITION_FILE = "Music.txt";
