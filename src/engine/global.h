@@ -30,5 +30,29 @@ extern int16_t g_iWinningPlayer;
 extern SDL_Joystick **joysticks;
 extern int16_t joystickcount;
 
+// ---- Screen effects (engine/eyecandy.h) ----
+class CEyecandyContainer;
+class gfxSprite;
+class gfxFont;
+
+// Drawn behind the players / in front of everything but the mode display.
+extern CEyecandyContainer eyecandyback;
+extern CEyecandyContainer eyecandyfront;
+
+// Sprites and fonts that effects reach on their own: the burst every award
+// ends in, the souls of a lost streak, and the fonts of the streak names.
+extern gfxSprite spr_fireballexplosion;
+extern gfxSprite spr_awardsouls;
+extern gfxFont game_font_small;
+extern gfxFont game_font_large;
+
+// The name shown for a kill streak; index = streak - 2, capped at the last.
+struct StreakAward {
+    const char *name;
+    gfxFont *font;  // not owned; the font object outlives every reload
+};
+constexpr int NUM_STREAK_AWARDS = 9;
+extern StreakAward awards[NUM_STREAK_AWARDS];
+
 extern const char *const GAME_NAME;     // "Brawlbit"
 extern const char *const GAME_VERSION;  // "1.7"

@@ -1,0 +1,101 @@
+#pragma once
+// The root of the game objects: everything in a match that is neither a
+// player nor a map tile. Objects are created with `new`, handed to one of
+// the four global object containers (objectcontainer.h), which own them,
+// and end by setting `dead`.
+
+#include <cstdint>
+
+class gfxSprite;
+class CPlayer;
+class IO_MovingObject;
+
+// What getObjectType reports; the contact passes, bots and game modes tell
+// objects apart by these values, so they are fixed.
+enum ObjectType : int32_t {
+    object_none = 0,
+    object_block = 1,
+    object_moving = 2,
+    object_overmap = 3,
+    object_area = 4,
+    object_egg = 5,
+    object_frenzycard = 6,
+    object_raptle = 7,
+    object_explosion = 8,
+    object_racegoal = 9,
+    object_star = 10,
+    object_flag = 11,
+    object_flagbase = 12,
+    object_crushlock = 13,
+    object_kingofthehill = 14,
+    object_drakhornfire = 15,
+    object_coin = 16
+};
+
+enum BlockType : int32_t {
+    block_none = 0,
+    block_powerup = 1,
+    block_view = 2,
+    block_breakable = 3,
+    block_note = 4,
+    block_donut = 5,
+    block_flip = 6,
+    block_bounce = 7,
+    block_throw = 8,
+    block_onoffswitch = 9,
+    block_switch = 10
+};
+
+// Serial number handed to every object that is constructed; never reset.
+extern int32_t g_iNextNetworkID;
+
+class CObject
+{
+  public:
+    // The box and the frame take the whole sprite (0 x 0 without an image).
+    CObject(gfxSprite *sprite, int16_t x, int16_t y);
+    virtual ~CObject() = default;
+    CObject(const CObject &) = delete;
+    CObject &operator=(const CObject &) = delete;
+
+    // The base versions are never meant to run: they complain and do nothing.
+    virtual void draw();
+    virtual void update();
+    // True when the contact ended the player's contacts for this frame.
+    virtual bool collide(CPlayer *player);
+    virtual void collide(IO_MovingObject *object);
+    virtual ObjectType getObjectType();
+
+    int32_t networkID;
+    int16_t posX, posY;
+    int16_t boxWidth, boxHeight;
+    int16_t boxOffsetX, boxOffsetY;
+    int16_t frameWidth, frameHeight;
+    float exactX, exactY;
+    float velX, velY;
+    gfxSprite *sprite;  // not owned
+    int16_t state;
+    bool dead;
+};
+
+// An object occupying one cell of the map's block grid.
+class IO_Block : public CObject
+{
+  public:
+    IO_Block(gfxSprite *sprite, int16_t x, int16_t y);
+
+    void draw() override;
+    void update() override;
+    ObjectType getObjectType() override;
+
+    virtual BlockType getBlockType();
+    // A transparent block stops nothing: boxes and falling bodies pass it.
+    virtual bool isTransparent();
+    // The block's own action without a hitter; nothing in the base.
+    virtual void triggerBehavior();
+
+    CPlayer *bumpedBy;  // not owned
+    float homeExactX, homeExactY;
+    int16_t homeX, homeY;
+    int16_t tileColumn, tileRow;
+};
