@@ -51,6 +51,16 @@ constexpr int16_t JOY_HAT_RIGHT = 11;
 constexpr int16_t JOY_BUTTON_START = 12; // 12 + button number
 constexpr int16_t JOY_CODE_COUNT = 30;
 
+// A stick direction counts as held only past half of its travel.
+constexpr int16_t JOY_AXIS_THRESHOLD = 16384;
+// Vertical mouse motion must exceed this many pixels in one event to count;
+// any horizontal motion does.
+constexpr int MOUSE_VERTICAL_DEADZONE = 5;
+
+// In a match, a slot that no human controls keeps its movement and item keys
+// (Left .. Use Item) for its bot; Pause and Exit still follow the device.
+constexpr int NUM_BOT_OWNED_GAME_KEYS = 6;
+
 // Stored raw (34 bytes, little-endian) in options.bin.
 struct InputConfiguration {
     int16_t device;
@@ -74,9 +84,14 @@ class CPlayerInput
   public:
     CPlayerInput();
 
+    // Recomputes mouseUsed from the active configurations of all slots.
     void CheckIfMouseUsed();
+    // Start of a frame: forgets what was pressed, and while the mouse is in
+    // use releases the keys of keySet bound to codes no event releases.
     void ClearPressedKeys(int16_t keySet);
+    // Forgets every key state (a change of context: match start, dialog...).
     void ResetKeys();
+    // Decodes one event into the key states of keySet (game or menu keys).
     void Update(SDL_Event event, int16_t keySet);
 
     InputConfiguration *inputConfig[NUM_PLAYER_SLOTS];
@@ -90,3 +105,7 @@ extern const int16_t controlkeys[2][NUM_KEYSETS][NUM_PLAYER_SLOTS][NUM_KEYS];
 
 // True for the mouse codes that no event releases (directions and wheel).
 bool IsTransientMouseCode(int16_t code);
+
+// Opens every joystick SDL reports into joysticks / joystickcount and turns
+// joystick events on (start-up).
+void OpenJoysticks();
