@@ -69,6 +69,10 @@ bool GetGlyph(const SFontRecord *font, char ch, Glyph *g)
     if (i > font->scanEnd)
         return false;
     const int32_t *e = font->markerEdges;
+    // A font image with fewer glyphs than characters leaves the edges of the
+    // missing ones 0; measuring them would give a negative advance.
+    if (e[i + 1] <= e[i])
+        return false;
     g->advance = e[i + 1] - e[i];
     g->srcLeft = (e[i - 1] + e[i]) >> 1;
     g->srcRight = (e[i + 1] + e[i + 2]) >> 1;
