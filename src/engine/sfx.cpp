@@ -1,0 +1,296 @@
+#include "engine/sfx.h"
+
+#include <atomic>
+#include <cstdio>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+sfxSound *g_PlayingSoundChannels[NUM_SOUND_CHANNELS];
+bool fResumeMusic = true;
+
+namespace {
+
+constexpr int AUDIO_RATE = 44100;
+constexpr int AUDIO_CHANNELS = 2; // stereo
+constexpr int AUDIO_BUFFER_SAMPLES = 2048;
+
+SfxClock g_clock = nullptr;
+
+// Set on the audio thread, consumed on the program thread.
+std::atomic<bool> g_musicFinished{false};
+
+uint32_t Now()
+{
+    return g_clock ? g_clock() : SDL_GetTicks();
+}
+
+bool IsTableChannel(int channel)
+{
+    return channel >= 0 && channel < NUM_SOUND_CHANNELS;
+}
+
+// Holds the mixer's audio lock for a scope. SDL's lock is recursive, and
+// halting a channel runs soundfinished inside it on this thread.
+class AudioLock
+{
+  public:
+    AudioLock() { SDL_LockAudio(); }
+    ~AudioLock() { SDL_UnlockAudio(); }
+    AudioLock(const AudioLock &) = delete;
+    AudioLock &operator=(const AudioLock &) = delete;
+};
+
+void ClearTable()
+{
+    for (sfxSound *&entry : g_PlayingSoundChannels)
+        entry = nullptr;
+}
+
+// SDL_mixer forbids calling it back from this hook: only note the event.
+void MusicFinishedOnAudioThread()
+{
+    g_musicFinished.store(true);
+}
+
+void PrintLoadLine(const std::string &path)
+{
+    printf("load %s...\n", path.c_str());
+    fflush(stdout);
+}
+
+} // namespace
+
+void sfx_setclock(SfxClock clock)
+{
+    g_clock = clock;
+}
+
+bool sfx_init()
+{
+    // The result is deliberately not examined: without a device the game
+    // runs silent and the loaders report each file that cannot be had.
+    Mix_OpenAudio(AUDIO_RATE, AUDIO_S16, AUDIO_CHANNELS, AUDIO_BUFFER_SAMPLES);
+    Mix_AllocateChannels(NUM_SOUND_CHANNELS);
+    AudioLock lock;
+    ClearTable();
+    return true;
+}
+
+void sfx_close()
+{
+    Mix_CloseAudio();
+}
+
+void sfx_setsoundvolume(int volume)
+{
+    Mix_Volume(-1, volume);
+}
+
+void sfx_setmusicvolume(int volume)
+{
+    Mix_VolumeMusic(volume);
+}
+
+void sfx_stopallsounds()
+{
+    AudioLock lock;
+    Mix_HaltChannel(-1);
+    ClearTable();
+}
+
+void soundfinished(int channel)
+{
+    // Runs with the audio lock held: on the audio thread while mixing, or
+    // inside Mix_HaltChannel on the program thread.
+    if (!IsTableChannel(channel))
+        return;
+    sfxSound *sound = g_PlayingSoundChannels[channel];
+    if (!sound) {
+        puts("Error: SoundFinished() tried to clear a channel that was already cleared!");
+        return;
+    }
+    sound->clearchannel();
+    g_PlayingSoundChannels[channel] = nullptr;
+}
+
+bool sfx_handlemusicfinished()
+{
+    if (!g_musicFinished.exchange(false))
+        return false;
+    musicfinished();
+    return true;
+}
+
+// ---- sfxSound ----
+
+sfxSound::sfxSound()
+    : chunk(nullptr), channel(-1), paused(false), ready(false), startTicks(0), playCount(0)
+{
+}
+
+bool sfxSound::init(const std::string &path)
+{
+    if (chunk) {
+        AudioLock lock;
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+        ready = false;
+        if (IsTableChannel(channel))
+            g_PlayingSoundChannels[channel] = nullptr;
+        channel = -1;
+    }
+
+    PrintLoadLine(path);
+
+    SDL_RWops *file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk *loaded = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+    if (!loaded) {
+        puts(" failed!");
+        return false;
+    }
+
+    AudioLock lock;
+    chunk = loaded;
+    ready = true;
+    channel = -1;
+    playCount = 0;
+    startTicks = 0;
+    Mix_ChannelFinished(soundfinished);
+    return true;
+}
+
+int sfxSound::play()
+{
+    const uint32_t now = Now();
+    AudioLock lock;
+
+    if (channel >= 0 && static_cast<int32_t>(now - startTicks) <= SOUND_REPEAT_GUARD_MS)
+        return channel;
+
+    playCount++;
+    channel = Mix_PlayChannelTimed(-1, chunk, 0, -1);
+    if (channel >= 0) {
+        startTicks = now;
+        if (IsTableChannel(channel)) {
+            if (g_PlayingSoundChannels[channel])
+                puts("Error: Sound was played on channel that was not cleared!");
+            g_PlayingSoundChannels[channel] = this;
+        }
+    }
+    return channel;
+}
+
+int sfxSound::playloop(int loops)
+{
+    AudioLock lock;
+    playCount++;
+    channel = Mix_PlayChannelTimed(-1, chunk, loops, -1);
+    if (IsTableChannel(channel))
+        g_PlayingSoundChannels[channel] = this;
+    return channel;
+}
+
+void sfxSound::stop()
+{
+    AudioLock lock;
+    if (channel == -1)
+        return;
+    playCount = 0;
+    Mix_HaltChannel(channel);
+    channel = -1;
+}
+
+void sfxSound::sfx_pause()
+{
+    paused = !paused;
+    if (paused)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
+}
+
+bool sfxSound::isplaying() const
+{
+    if (channel == -1)
+        return false;
+    return Mix_Playing(channel) != 0;
+}
+
+void sfxSound::reset()
+{
+    AudioLock lock;
+    Mix_FreeChunk(chunk);
+    chunk = nullptr;
+    ready = false;
+    if (IsTableChannel(channel))
+        g_PlayingSoundChannels[channel] = nullptr;
+    channel = -1;
+}
+
+void sfxSound::clearchannel()
+{
+    playCount--;
+    if (playCount <= 0) {
+        channel = -1;
+        playCount = 0;
+    }
+}
+
+// ---- sfxMusic ----
+
+sfxMusic::sfxMusic() : music(nullptr), paused(false), loaded(false)
+{
+}
+
+bool sfxMusic::load(const std::string &path)
+{
+    if (music) {
+        Mix_FreeMusic(music);
+        music = nullptr;
+        loaded = false;
+    }
+
+    PrintLoadLine(path);
+
+    music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+        printf("Error Loading Music: %s\n", SDL_GetError());
+        return false;
+    }
+    Mix_HookMusicFinished(MusicFinishedOnAudioThread);
+    loaded = true;
+    return true;
+}
+
+void sfxMusic::play(bool playonce, bool resume)
+{
+    Mix_PlayMusic(music, playonce ? 0 : -1);
+    fResumeMusic = resume;
+}
+
+void sfxMusic::stop()
+{
+    Mix_HaltMusic();
+}
+
+void sfxMusic::sfx_pause()
+{
+    paused = !paused;
+    if (paused)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
+}
+
+bool sfxMusic::isplaying() const
+{
+    return Mix_PlayingMusic() != 0;
+}
+
+void sfxMusic::reset()
+{
+    Mix_FreeMusic(music);
+    music = nullptr;
+    loaded = false;
+}
