@@ -6,6 +6,7 @@
 
 #include "engine/gfx.h"
 #include "engine/global.h"
+#include "engine/sfx.h"
 #include "match/gamemode.h"
 #include "match/rungame.h"
 #include "match/score.h"
@@ -54,6 +55,7 @@ void Shutdown()
 {
     puts("\n---------------- shutdown ----------------");
     DeleteGameModes();
+    sfx_close();
     gfx_close();
 
     for (int i = 0; i < NUM_TEAMS; i++) {
@@ -74,6 +76,9 @@ int GameMain()
         return EXIT_FAILURE;
     blitdest = screen;
 
+    sfx_init(); // without an audio device the game runs silent
+    OpenJoysticks();
+
     puts("\n---------------- loading ----------------");
 
     CreateScores();
@@ -93,6 +98,7 @@ int GameMain()
         blitdest = screen;
     }
     gfx_loadpalette();
+    game_values.playerInput.CheckIfMouseUsed();
 
     srand(static_cast<unsigned>(time(nullptr)));
 
