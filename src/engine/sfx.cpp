@@ -203,6 +203,7 @@ void sfxSound::stop()
 
 void sfxSound::sfx_pause()
 {
+    AudioLock lock; // channel may be cleared by the audio thread meanwhile
     paused = !paused;
     if (paused)
         Mix_Pause(channel);
@@ -212,6 +213,7 @@ void sfxSound::sfx_pause()
 
 bool sfxSound::isplaying() const
 {
+    AudioLock lock;
     if (channel == -1)
         return false;
     return Mix_Playing(channel) != 0;

@@ -546,4 +546,24 @@ TEST(KeyNames, TablesAndBoundedLookups)
         ASSERT_NE(name, nullptr);
 }
 
+// ---- joysticks ----
+
+TEST(Joysticks, OneLinePerJoystickFound)
+{
+    testing::internal::CaptureStdout();
+    OpenJoysticks();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    std::string expected;
+    for (int j = 0; j < SDL_NumJoysticks(); j++)
+        expected += "Opened joystick " + std::to_string(j) + " of " + std::to_string(SDL_NumJoysticks()) + "\n";
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(joystickcount, SDL_NumJoysticks());
+    EXPECT_NE(joysticks, nullptr);
+    EXPECT_EQ(SDL_JoystickEventState(SDL_QUERY), SDL_ENABLE);
+    delete[] joysticks;
+    joysticks = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
 } // namespace
