@@ -30,7 +30,7 @@ class Sound : public ::testing::Test
         dir_ = testsupport::MakeTempDir();
         ASSERT_FALSE(dir_.empty());
         // Long enough never to end by itself while a test runs.
-        ASSERT_TRUE(sfxtest::WriteWav(dir_ + "/long.wav", 4000));
+        ASSERT_TRUE(sfxtest::WriteWav(dir_ + "/long.wav", 20000));
         ASSERT_TRUE(sfxtest::WriteWav(dir_ + "/short.wav", 60));
         ASSERT_TRUE(testsupport::WriteFile(dir_ + "/noise.wav", "this is no sound file"));
         sfx_init();
