@@ -1,0 +1,54 @@
+// Opening the video surfaces, switching to full screen, and what start-up
+// does when no video device can be had.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx.h"
+#include "engine/global.h"
+#include "gfx_test_util.h"
+#include "support/process_runner.h"
+
+namespace {
+
+TEST(Video, InitOpensBothSurfacesAndReportsTheMode)
+{
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(gfx_init(ARENA_WIDTH, ARENA_HEIGHT, false));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "init SDL\n running @ 640x480 16bpp (done)\n");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(real_screen, nullptr);
+    EXPECT_EQ(screen->w, ARENA_WIDTH);
+    EXPECT_EQ(screen->h, ARENA_HEIGHT);
+    EXPECT_EQ(screen->format->BitsPerPixel, VIDEO_BPP);
+    EXPECT_EQ(real_screen->w, VIDEO_WIDTH);
+    EXPECT_EQ(real_screen->h, VIDEO_HEIGHT);
+    EXPECT_EQ(real_screen->format->BitsPerPixel, VIDEO_BPP);
+    EXPECT_EQ(numcolors, 0);
+    EXPECT_EQ(colorcodes[0], nullptr);
+
+    game_values.fullscreen = true;
+    testing::internal::CaptureStdout();
+    gfx_setresolution(ARENA_WIDTH, ARENA_HEIGHT, true);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->w, ARENA_WIDTH);
+    EXPECT_EQ(real_screen->w, VIDEO_WIDTH);
+    // The headless driver has every mode: nothing to fall back from.
+    EXPECT_TRUE(game_values.fullscreen);
+}
+
+TEST(Video, StartUpWithoutAVideoDeviceStopsWithAFailureStatus)
+{
+    testsupport::ProcessOptions options;
+    options.workingDir = testsupport::GameDir();
+    options.env = {"SDL_VIDEODRIVER=no-such-driver", "SDL_AUDIODRIVER=dummy"};
+    testsupport::ProcessResult r = testsupport::RunProcess({testsupport::GameBinary()}, options);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_NE(r.exitStatus, 0) << r.out;
+    EXPECT_NE(r.out.find("init SDL\nCouldn't initialize SDL: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("---------------- loading"), std::string::npos) << r.out;
+}
+
+} // namespace
