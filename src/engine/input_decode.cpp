@@ -50,23 +50,28 @@ class Visit
             out_.keys[k].down = false;
     }
 
-    // Presses the first key bound to code; a later visit then ignores the event.
-    void TakePress(int code)
+    // The first key bound to code, or -1. A match takes the event: later
+    // visits ignore it.
+    int Take(int code)
     {
         int k = Match(code);
-        if (k < 0)
-            return;
-        taken_ = true;
-        Press(k);
+        if (k >= 0)
+            taken_ = true;
+        return k;
     }
 
-    int TakeRelease(int code)
+    void TakeAndPress(int code)
     {
-        int k = Match(code);
-        if (k < 0)
-            return -1;
-        taken_ = true;
-        return k;
+        int k = Take(code);
+        if (k >= 0)
+            Press(k);
+    }
+
+    void TakeAndRelease(int code)
+    {
+        int k = Take(code);
+        if (k >= 0)
+            Release(k);
     }
 
     void MouseMotion(const SDL_MouseMotionEvent &motion);
@@ -122,14 +127,11 @@ void Visit::Keyboard(const SDL_Event &event, int16_t &lastKey)
     case SDL_KEYDOWN:
         lastKey = static_cast<int16_t>(event.key.keysym.sym);
         if (!taken_)
-            TakePress(event.key.keysym.sym);
+            TakeAndPress(event.key.keysym.sym);
         break;
     case SDL_KEYUP:
-        if (!taken_) {
-            int k = TakeRelease(event.key.keysym.sym);
-            if (k >= 0)
-                Release(k);
-        }
+        if (!taken_)
+            TakeAndRelease(event.key.keysym.sym);
         break;
     case SDL_MOUSEMOTION:
         if (!taken_)
@@ -137,11 +139,11 @@ void Visit::Keyboard(const SDL_Event &event, int16_t &lastKey)
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (!taken_)
-            TakePress(MOUSE_BUTTON_START + event.button.button);
+            TakeAndPress(MOUSE_BUTTON_START + event.button.button);
         break;
     case SDL_MOUSEBUTTONUP:
         if (!taken_) {
-            int k = TakeRelease(MOUSE_BUTTON_START + event.button.button);
+            int k = Take(MOUSE_BUTTON_START + event.button.button);
             // The wheel stays down until the frame-start clearing.
             if (k >= 0 && codes_[k] != MOUSE_WHEEL_UP && codes_[k] != MOUSE_WHEEL_DOWN)
                 Release(k);
@@ -212,14 +214,11 @@ void Visit::Joystick(const SDL_Event &event, int device)
     }
     case SDL_JOYBUTTONDOWN:
         if (event.jbutton.which == device && !taken_)
-            TakePress(JOY_BUTTON_START + event.jbutton.button);
+            TakeAndPress(JOY_BUTTON_START + event.jbutton.button);
         break;
     case SDL_JOYBUTTONUP:
-        if (event.jbutton.which == device && !taken_) {
-            int k = TakeRelease(JOY_BUTTON_START + event.jbutton.button);
-            if (k >= 0)
-                Release(k);
-        }
+        if (event.jbutton.which == device && !taken_)
+            TakeAndRelease(JOY_BUTTON_START + event.jbutton.button);
         break;
     default:
         break;
