@@ -58,7 +58,8 @@ class MapList
     bool MapInFilteredSet();
     bool FindFilteredMap();
 
-    // Filters, filter files and the map summary cache.
+    // Filters, filter files and the map summary cache. The filter icons are
+    // game_values.mapFilterIcons, which must hold 8 + (filter files) entries.
     int ReadFilters();
     void ApplyFilters(const bool *selected);
     void WriteFilters();
@@ -93,7 +94,6 @@ char *lowercase(char *text);
 extern const char *const g_szAutoFilterNames[NUM_AUTO_FILTERS];
 extern const int16_t g_iAutoFilterIcons[NUM_AUTO_FILTERS];
 
-// The map summary cache, relative to the data root.
-constexpr const char *MAP_SUMMARY_CACHE = "maps/cache/mapsummary.txt";
+// The map summary cache is "cache/mapsummary.txt" inside the maps folder.
 constexpr const char *MAPS_DIR = "maps/";
 constexpr const char *MAP_FILE_SUFFIX = ".map";
