@@ -14,6 +14,7 @@
 #include "engine/eyecandy.h"
 
 class IO_Block;
+class gfxSprite;
 class CPlayer;
 class IO_MovingObject;
 class MovingPlatform;
@@ -184,6 +185,36 @@ class CMap
 
     // ---- moving platforms ----
     void clearPlatforms();
+    void updatePlatforms();
+    void drawPlatforms();
+    void drawPlatforms(int16_t ox, int16_t oy);
+    void resetPlatforms();
+    // Every platform against one player (stops once the player is no
+    // longer playing) or one moving object.
+    void movingPlatformCollision(CPlayer *player);
+    void movingPlatformCollision(IO_MovingObject *object);
+
+    // ---- match drawing ----
+    // One tile layer into target; animated tiles become effects in
+    // frontAnimations (front) or backAnimations instead.
+    void draw(SDL_Surface *target, int layer, bool front);
+    void predrawbackground(gfxSprite &background, gfxSprite &target);
+    void predrawforeground(gfxSprite &target);
+    void drawfrontlayer();
+    void drawbackanimations();
+    void drawfrontanimations();
+    void clearAnimations();
+
+    // ---- menu previews (16 px per tile) and thumbnails (8 px) ----
+    void preDrawPreviewBackground(gfxSprite *background, SDL_Surface *target, bool thumbnail);
+    void preDrawPreviewBackground(SDL_Surface *target, bool thumbnail);
+    void preDrawPreviewForeground(SDL_Surface *target, bool thumbnail);
+    void preDrawPreviewWarps(SDL_Surface *target, bool thumbnail);
+    void drawPreview(SDL_Surface *target, int layer, bool thumbnail);
+    void drawPreviewBlocks(SDL_Surface *target, bool thumbnail);
+    // Renders the map into a 160 x 120 bitmap file; true when it was written.
+    bool saveThumbnail(const std::string &file, bool fromClassicPack);
+    void drawThumbnailPlatforms(SDL_Surface *target);
 
     // ---- data ----
     char backgroundFile[128];

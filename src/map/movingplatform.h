@@ -10,6 +10,10 @@
 
 #include <SDL.h>
 
+class CPlayer;
+class IO_MovingObject;
+enum TileType : int32_t;
+
 // A platform's straight path between two centre positions.
 class MovingPlatformPath
 {
@@ -40,6 +44,16 @@ class MovingPlatform
 
     void FlipDirection();
     void ResetPath();
+    // One frame along the path; turns round on arrival.
+    void update();
+    void draw();
+    void draw(int16_t ox, int16_t oy);
+
+    // Resolves one player or object against this platform's tiles.
+    void collide(CPlayer *player);
+    void collide(IO_MovingObject *object);
+    // Types under the player's left and right foot; 0 outside the platform.
+    void gettiletypes(CPlayer *player, TileType *left, TileType *right);
 
     // No-spawn zone: the platform's box grown by the distance it can travel
     // in the given number of frames.
@@ -67,6 +81,8 @@ class MovingPlatform
     // Velocity and target for the current direction.
     void SetVelocity();
     void Predraw(bool preview);
+    // Collision type at a platform-local pixel; 0 outside the platform.
+    TileType GetTileTypeAt(int16_t x, int16_t y) const;
 };
 
 // Speeds closer to zero than this count as standing still.

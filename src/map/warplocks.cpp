@@ -1,5 +1,6 @@
 // The per-frame map update and the warp-lock icons.
 
+#include "engine/gfx.h"
 #include "engine/global.h"
 #include "map/map.h"
 
@@ -24,4 +25,13 @@ void CMap::update()
         frontAnimations.effects[i]->update();
     for (int16_t i = 0; i < backAnimations.effectCount; i++)
         backAnimations.effects[i]->update();
+}
+
+void CMap::drawWarpLocks()
+{
+    for (int16_t i = 0; i < warpExitCount; i++) {
+        const WarpExit &e = warpExits[i];
+        if (e.connection >= 0 && e.connection < NUM_WARP_CONNECTIONS && warpLocked[e.connection])
+            spr_warplock.draw(e.lockX, e.lockY);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx.h"
 #include "engine/global.h"
 #include "map/map.h"
 
@@ -84,6 +85,38 @@ TEST_F(WarpLockTest, ConnectionsAboveTheHighestExitAreNeverCounted)
         EXPECT_FALSE(m->warpLocked[k]);
         EXPECT_EQ(m->warpLockTimer[k], 0);
     }
+}
+
+TEST(WarpLocks, EveryOpeningOfALockedConnectionShowsTheIcon)
+{
+    auto m = MapWithExits({{1, 0}, {2, 1}, {1, 2}});
+    const int16_t lockPos[3][2] = {{32, 64}, {200, 100}, {400, 300}};
+    for (int i = 0; i < 3; i++) {
+        m->warpExits[i].lockX = lockPos[i][0];
+        m->warpExits[i].lockY = lockPos[i][1];
+    }
+    m->warpLocked[1] = true;
+
+    SDL_Surface *target = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_Surface *icon = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    ASSERT_TRUE(target && icon);
+    SDL_FillRect(target, nullptr, 0);
+    SDL_FillRect(icon, nullptr, 0xFFFFFF);
+    spr_warplock.setSurface(icon);
+    SDL_Surface *savedDest = blitdest;
+    blitdest = target;
+    x_shake = y_shake = 0;
+
+    m->drawWarpLocks();
+
+    auto pixel = [&](int x, int y) { return static_cast<uint32_t *>(target->pixels)[y * (target->pitch / 4) + x]; };
+    EXPECT_EQ(pixel(33, 65), 0xFFFFFFu);
+    EXPECT_EQ(pixel(401, 301), 0xFFFFFFu);
+    EXPECT_EQ(pixel(201, 101), 0u); // connection 2 is not locked
+
+    blitdest = savedDest;
+    spr_warplock.freeSurface();
+    SDL_FreeSurface(target);
 }
 
 } // namespace

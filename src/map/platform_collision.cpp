@@ -1,0 +1,503 @@
+// Players and moving objects against the tiles of a moving platform: side
+// stops, head bumps, landing (which makes the platform carry them), drop
+// through one-way tiles, and crushes between two contacts in one frame.
+
+#include <cmath>
+
+#include "engine/gamestate.h"
+#include "map/map.h"
+#include "map/movingplatform.h"
+#include "objects/object.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr float ARENA_WRAP = 640.0f;
+constexpr int16_t ARENA_WRAP_INT = 640;
+// A player box whose left edge is at or past this reaches across the
+// arena's right edge.
+constexpr float PLAYER_WRAP_EDGE = ARENA_WRAP - PLAYER_BOX_WIDTH;
+
+// Gap left between a stopped box and what stopped it.
+constexpr float CONTACT_GAP = 0.2f;
+// Gravity a standing body pushes down with every frame.
+constexpr float STANDING_PULL = 0.4f;
+// Sideways speed above which a rider moves along the platform of its own.
+constexpr float RIDER_WALK_SPEED = 0.6f;
+constexpr float RELATIVE_DEADZONE = 0.01f;
+// Where a side stop leaves the previous x, seen from the platform centre.
+constexpr float SIDE_STOP_PREV_OFFSET = 10.0f;
+constexpr float LANDED_VELOCITY = 0.4f;
+constexpr float HEAD_BOUNCE_FACTOR = -0.5f;
+
+constexpr int16_t CONTACT_NONE = -1;
+constexpr int16_t CONTACT_UP = 0;     // underside stopped a rise
+constexpr int16_t CONTACT_RIGHT = 1;  // left side stopped a move right
+constexpr int16_t CONTACT_DOWN = 2;   // landed on top
+constexpr int16_t CONTACT_LEFT = 3;   // right side stopped a move left
+
+// Solid from the sides and for objects: 1, 3, 4, 5, 6.
+bool IsSolidForPlayerSides(int32_t t)
+{
+    return (t & 5) != 0;
+}
+
+// What stops an object sideways: the hazard that is soft from the sides
+// (4) lets it through.
+bool IsSolidForObjectSides(int32_t t)
+{
+    return t == tile_solid || t == tile_ice || t == tile_hazard_top || t == tile_hazard_bottom;
+}
+
+bool IsSolidFloorForPlayer(int32_t t)
+{
+    return t == tile_solid || t == tile_ice || t == tile_hazard_bottom;
+}
+
+bool IsHazardFloor(int32_t t)
+{
+    return t == tile_hazard || t == tile_hazard_top;
+}
+
+bool IsIceLanding(int32_t left, int32_t right)
+{
+    return (left == tile_ice && (right == tile_ice || right == tile_passable)) ||
+           (right == tile_ice && left == tile_passable);
+}
+
+// Does the map block the cell column `column` at one of two rows: a block
+// that is not transparent, or a tile solid for a moving box. Cells outside
+// the grid block nothing.
+bool MapCellBlocks(int column, int row)
+{
+    if (column < 0 || column >= MAPWIDTH || row < 0 || row >= MAPHEIGHT)
+        return false;
+    IO_Block *block = g_map.blockGrid[column][row];
+    if (block && !block->isTransparent())
+        return true;
+    return (g_map.tileTypeGrid[column][row] & 5) != 0;
+}
+
+bool MapColumnBlocks(int column, int topRow, int bottomRow)
+{
+    return MapCellBlocks(column, topRow) || MapCellBlocks(column, bottomRow);
+}
+
+// Horizontal overlap of a box of width w at x with the span [left, right),
+// also through the arena's wrap.
+bool OverlapsHorizontally(float x, float w, float left, float right)
+{
+    if (x < right && x + w >= left)
+        return true;
+    if (x + w < left && x + ARENA_WRAP < right && x + ARENA_WRAP + w >= left)
+        return true;
+    return x > right && x < right + ARENA_WRAP && x + w >= left + ARENA_WRAP;
+}
+
+} // namespace
+
+TileType MovingPlatform::GetTileTypeAt(int16_t x, int16_t y) const
+{
+    if (x < 0 || x >= pixelWidth || y < 0 || y >= pixelHeight)
+        return tile_passable;
+    int16_t column = int16_t(x / TILESIZE);
+    int16_t row = int16_t(y / TILESIZE);
+    if (column >= tileColumns || row >= tileRows)
+        return tile_passable;
+    int16_t t = tiles[column][row];
+    if (!IsValidTile(t))
+        return tile_passable;
+    return TileType(g_map.tilesetTypes[t]);
+}
+
+void MovingPlatform::collide(CPlayer *player)
+{
+    const float boxW = PLAYER_BOX_WIDTH;
+    const float boxH = PLAYER_BOX_HEIGHT;
+    const float fx = exactX, fy = exactY;
+    const float hw = halfWidth, hh = halfHeight;
+    const float fleft = fx - hw, fright = fx + hw;
+    const float ftop = fy - hh, fbottom = fy + hh;
+
+    float px = player->exactX;
+    const float py = player->exactY;
+    const float ny = player->nextY;
+
+    if (!OverlapsHorizontally(px, boxW, fleft, fright) || !(ny < fbottom && ny + boxH >= ftop)) {
+        if (player->platform == this)
+            player->platform = nullptr;
+        return;
+    }
+
+    float rvx = player->velX - lastVelX;
+    float rvy = player->velY - lastVelY;
+    if (!player->platform && !player->inAir) {
+        rvy -= STANDING_PULL;
+    } else if (player->platform) {
+        rvy += player->platform->lastVelY - STANDING_PULL;
+        if (fabsf(player->velX) > RIDER_WALK_SPEED)
+            rvx += player->platform->lastVelX;
+    }
+
+    const float refY = player->platform == this ? fy : prevY;
+    const int16_t headRowY = int16_t(py - refY + hh);
+    const int16_t feetRowY = int16_t(py + boxH - refY + hh);
+
+    if (rvx > RELATIVE_DEADZONE || player->platformContactX == CONTACT_LEFT) {
+        int16_t localX = int16_t(px + boxW - fx + hw - (px >= PLAYER_WRAP_EDGE ? ARENA_WRAP : 0.0f));
+        if (localX >= 0 && localX < pixelWidth) {
+            int16_t c = int16_t(localX / TILESIZE);
+            int16_t cx = int16_t(c * TILESIZE);
+            if (IsSolidForPlayerSides(GetTileTypeAt(cx, headRowY)) ||
+                IsSolidForPlayerSides(GetTileTypeAt(cx, feetRowY))) {
+                if (player->platformContactX == CONTACT_LEFT) {
+                    player->KillPlayerMapHazard();
+                    return;
+                }
+                player->exactX = fleft + TILESIZE * c - boxW - CONTACT_GAP;
+                player->posX = int16_t(player->exactX);
+                player->flipsidesifneeded();
+
+                int ix = int(player->exactX);
+                int m = player->exactX >= PLAYER_WRAP_EDGE ? (ix - (ARENA_WRAP_INT - PLAYER_BOX_WIDTH)) / TILESIZE
+                                                           : (ix + PLAYER_BOX_WIDTH) / TILESIZE;
+                int top = int(player->exactY) / TILESIZE;
+                int bottom = (int(player->exactY) + PLAYER_BOX_HEIGHT) / TILESIZE;
+                if (MapColumnBlocks(m, top, bottom)) {
+                    player->exactX = float(TILESIZE * m) - boxW - CONTACT_GAP;
+                    player->posX = int16_t(player->exactX);
+                    player->flipsidesifneeded();
+                }
+
+                player->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
+                player->platformContactX = CONTACT_RIGHT;
+                if (player->velX > 0.0f)
+                    player->velX = 0.0f;
+            }
+        }
+    } else if (rvx < -RELATIVE_DEADZONE || player->platformContactX == CONTACT_RIGHT) {
+        int16_t localX = int16_t(px - fx + hw);
+        if (localX >= 0 && localX < pixelWidth) {
+            int16_t c = int16_t(localX / TILESIZE);
+            int16_t cx = int16_t(c * TILESIZE);
+            if (IsSolidForPlayerSides(GetTileTypeAt(cx, headRowY)) ||
+                IsSolidForPlayerSides(GetTileTypeAt(cx, feetRowY))) {
+                if (player->platformContactX == CONTACT_RIGHT) {
+                    player->KillPlayerMapHazard();
+                    return;
+                }
+                player->exactX = fleft + TILESIZE * (c + 1) + CONTACT_GAP;
+                player->posX = int16_t(player->exactX);
+                player->flipsidesifneeded();
+
+                int m = int(player->exactX) / TILESIZE;
+                int top = int(player->exactY) / TILESIZE;
+                int bottom = (int(player->exactY) + PLAYER_BOX_HEIGHT) / TILESIZE;
+                if (MapColumnBlocks(m, top, bottom)) {
+                    player->exactX = float(TILESIZE * (m + 1)) + CONTACT_GAP;
+                    player->posX = int16_t(player->exactX);
+                    player->flipsidesifneeded();
+                }
+
+                player->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
+                player->platformContactX = CONTACT_LEFT;
+                if (player->velX < 0.0f)
+                    player->velX = 0.0f;
+            }
+        }
+    }
+
+    px = player->exactX;
+    const int16_t xl = int16_t(px - fx + hw);
+    const int16_t xr = int16_t(px > PLAYER_WRAP_EDGE ? px - PLAYER_WRAP_EDGE - fx + hw : px + boxW - fx + hw);
+
+    const bool isProtected = player->invincible || player->shield;
+
+    if (rvy < 0.0f) {
+        const float top = (!player->inAir && player->platform != this) ? py : ny;
+        const int16_t y = int16_t(top - fy + hh);
+        if (y < 0 || y >= pixelHeight)
+            return;
+        const int16_t r = int16_t(y / TILESIZE);
+        const int32_t tL = GetTileTypeAt(xl, y);
+        const int32_t tR = GetTileTypeAt(xr, y);
+
+        if (((tL | tR) & tile_solid) == 0) {
+            const bool hazard = ((tL & tile_hazard) | (tR & tile_hazard)) != 0;
+            if (!hazard)
+                return;
+            if (!isProtected) {
+                player->KillPlayerMapHazard();
+                return;
+            }
+        }
+
+        if (player->platformContactY == CONTACT_DOWN) {
+            player->KillPlayerMapHazard();
+            return;
+        }
+        player->nextY = fy + CONTACT_GAP - hh + TILESIZE * (r + 1);
+        player->prevY = player->nextY - velY - STANDING_PULL;
+        player->platformContactY = CONTACT_UP;
+        if (player->velY < 0.0f) {
+            if (velY > 0.0f)
+                player->nextY += velY;
+            player->velY = CapFallingVelocity(HEAD_BOUNCE_FACTOR * player->velY + velY);
+        }
+    } else {
+        const int16_t y = int16_t(ny + boxH - fy + hh);
+        if (y < 0 || y >= pixelHeight)
+            return;
+        const int16_t r = int16_t(y / TILESIZE);
+        const int32_t tL = GetTileTypeAt(xl, y);
+        const int32_t tR = GetTileTypeAt(xr, y);
+        const bool solidUnderFoot = IsSolidFloorForPlayer(tL) || IsSolidFloorForPlayer(tR);
+
+        auto land = [&](bool onIce) {
+            if (player->platformContactY == CONTACT_UP) {
+                player->KillPlayerMapHazard();
+                return;
+            }
+            player->platformContactY = CONTACT_DOWN;
+            player->platform = this;
+            player->nextY = fy - CONTACT_GAP - hh + TILESIZE * r - boxH;
+            player->velY = LANDED_VELOCITY;
+            player->inAir = false;
+            player->killsInRowInAir = 0;
+            player->featherJumpCount = 0;
+            player->prevY = player->nextY - velY;
+            player->onIce = onIce;
+            player->dropThrough = false;
+        };
+
+        if ((tL == tile_one_way || tR == tile_one_way) && player->prevY + boxH <= prevY - hh + TILESIZE * r) {
+            if (player->dropThrough && !solidUnderFoot) {
+                player->nextY = fy + CONTACT_GAP + (velY > 0.0f ? velY : 0.0f) - hh + TILESIZE * r - boxH;
+                player->inAir = true;
+                player->platform = nullptr;
+                player->prevY = player->nextY - velY;
+                player->onIce = false;
+                player->dropThrough = false;
+                return;
+            }
+            land(false);
+            return;
+        }
+        if (solidUnderFoot) {
+            land(IsIceLanding(tL, tR));
+            return;
+        }
+        if (IsHazardFloor(tL) || IsHazardFloor(tR)) {
+            if (isProtected)
+                land(false);
+            else
+                player->KillPlayerMapHazard();
+            return;
+        }
+    }
+
+    if (player->platform == this)
+        player->platform = nullptr;
+}
+
+void MovingPlatform::collide(IO_MovingObject *object)
+{
+    const float boxW = object->boxWidth;
+    const float boxH = object->boxHeight;
+    const float fx = exactX, fy = exactY;
+    const float hw = halfWidth, hh = halfHeight;
+    const float fleft = fx - hw, fright = fx + hw;
+    const float ftop = fy - hh, fbottom = fy + hh;
+
+    float px = object->exactX;
+    const float py = object->exactY;
+    const float ny = object->nextY;
+
+    if (!OverlapsHorizontally(px, boxW, fleft, fright) || !(ny < fbottom && ny + boxH >= ftop)) {
+        if (object->platform == this)
+            object->platform = nullptr;
+        return;
+    }
+
+    float rvx = object->velX - lastVelX;
+    float rvy = object->velY - lastVelY;
+    if (!object->platform && !object->inAir) {
+        rvy -= STANDING_PULL;
+    } else if (object->platform) {
+        rvy += object->platform->lastVelY - STANDING_PULL;
+        if (fabsf(object->velX) > RIDER_WALK_SPEED)
+            rvx += object->platform->lastVelX;
+    }
+
+    const float refY = object->platform == this ? fy : prevY;
+    const int16_t headRowY = int16_t(py - refY + hh);
+    const int16_t feetRowY = int16_t(py + boxH - refY + hh);
+
+    auto sideStopped = [&]() {
+        object->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
+        removeifprojectile(object, true, true);
+        object->SideBounce();
+    };
+
+    if (rvx > RELATIVE_DEADZONE || object->platformContactX == CONTACT_LEFT) {
+        int16_t localX = int16_t(px + boxW - fx + hw - (px + boxW > ARENA_WRAP ? ARENA_WRAP : 0.0f));
+        if (localX >= 0 && localX < pixelWidth) {
+            int16_t c = int16_t(localX / TILESIZE);
+            int16_t cx = int16_t(c * TILESIZE);
+            if (IsSolidForObjectSides(GetTileTypeAt(cx, headRowY)) ||
+                IsSolidForObjectSides(GetTileTypeAt(cx, feetRowY))) {
+                if (object->platformContactX == CONTACT_LEFT) {
+                    object->KillObjectMapHazard();
+                    return;
+                }
+                object->exactX = fleft + TILESIZE * c - boxW - CONTACT_GAP;
+                object->posX = int16_t(object->exactX);
+                object->flipsidesifneeded();
+
+                int ix = int(object->exactX);
+                int w = object->boxWidth;
+                int m = ix + w >= ARENA_WRAP_INT ? (ix + w - ARENA_WRAP_INT) / TILESIZE : (ix + w) / TILESIZE;
+                int top = int(object->exactY) / TILESIZE;
+                int bottom = (int(object->exactY) + object->boxHeight) / TILESIZE;
+                if (MapColumnBlocks(m, top, bottom)) {
+                    object->exactX = float(TILESIZE * m) - boxW - CONTACT_GAP;
+                    object->posX = int16_t(object->exactX);
+                    object->flipsidesifneeded();
+                }
+
+                object->platformContactX = CONTACT_RIGHT;
+                if (object->velX > 0.0f)
+                    object->velX = -object->velX;
+                sideStopped();
+            }
+        }
+    } else if (rvx < -RELATIVE_DEADZONE || object->platformContactX == CONTACT_RIGHT) {
+        int16_t localX = int16_t(px - fx + hw);
+        if (localX >= 0 && localX < pixelWidth) {
+            int16_t c = int16_t(localX / TILESIZE);
+            int16_t cx = int16_t(c * TILESIZE);
+            if (IsSolidForObjectSides(GetTileTypeAt(cx, headRowY)) ||
+                IsSolidForObjectSides(GetTileTypeAt(cx, feetRowY))) {
+                if (object->platformContactX == CONTACT_RIGHT) {
+                    object->KillObjectMapHazard();
+                    return;
+                }
+                object->exactX = fleft + TILESIZE * (c + 1) + CONTACT_GAP;
+                object->posX = int16_t(object->exactX);
+                object->flipsidesifneeded();
+
+                int m = int(object->exactX) / TILESIZE;
+                int top = int(object->exactY) / TILESIZE;
+                int bottom = (int(object->exactY) + object->boxHeight) / TILESIZE;
+                if (MapColumnBlocks(m, top, bottom)) {
+                    object->exactX = float(TILESIZE * (m + 1)) + CONTACT_GAP;
+                    object->posX = int16_t(object->exactX);
+                    object->flipsidesifneeded();
+                }
+
+                object->platformContactX = CONTACT_LEFT;
+                if (object->velX < 0.0f)
+                    object->velX = -object->velX;
+                sideStopped();
+            }
+        }
+    }
+
+    px = object->exactX;
+    const int16_t xl = int16_t(px - fx + hw);
+    const int16_t xr = int16_t(px + boxW > ARENA_WRAP ? px + boxW - ARENA_WRAP - fx + hw : px + boxW - fx + hw);
+
+    if (rvy < 0.0f) {
+        const float top = (!object->inAir && object->platform != this) ? py : ny;
+        const int16_t y = int16_t(top - fy + hh);
+        if (y < 0 || y >= pixelHeight)
+            return;
+        const int16_t r = int16_t(y / TILESIZE);
+        const int32_t tL = GetTileTypeAt(xl, y);
+        const int32_t tR = GetTileTypeAt(xr, y);
+        if (((tL | tR) & 5) == 0)
+            return;
+
+        if (object->platformContactY == CONTACT_DOWN) {
+            object->KillObjectMapHazard();
+            return;
+        }
+        object->nextY = fy + CONTACT_GAP - hh + TILESIZE * (r + 1);
+        object->prevY = object->nextY - velY - STANDING_PULL;
+        object->platformContactY = CONTACT_UP;
+        if (object->velY < 0.0f) {
+            if (velY > 0.0f)
+                object->nextY += velY;
+            object->velY = CapFallingVelocity(velY - object->velY);
+        }
+    } else {
+        const int16_t y = int16_t(ny + boxH - fy + hh);
+        if (y < 0 || y >= pixelHeight)
+            return;
+        const int16_t r = int16_t(y / TILESIZE);
+        const int32_t tL = GetTileTypeAt(xl, y);
+        const int32_t tR = GetTileTypeAt(xr, y);
+
+        auto land = [&](bool onIce) {
+            if (object->platformContactY == CONTACT_UP) {
+                object->KillObjectMapHazard();
+                return;
+            }
+            object->platformContactY = CONTACT_DOWN;
+            // Bouncing objects touch down but are not carried along.
+            if (object->landingVelY >= 0.0f)
+                object->platform = this;
+            object->nextY = fy - CONTACT_GAP - hh + TILESIZE * r - boxH;
+            object->velY = object->BottomBounce();
+            object->inAir = false;
+            object->prevY = object->nextY - velY;
+            object->onIce = onIce;
+        };
+
+        if ((tL == tile_one_way || tR == tile_one_way) && object->prevY + boxH <= prevY - hh + TILESIZE * r) {
+            land(false);
+            return;
+        }
+        if (((tL | tR) & 5) != 0) {
+            land(IsIceLanding(tL, tR));
+            return;
+        }
+    }
+
+    if (object->platform == this)
+        object->platform = nullptr;
+}
+
+void MovingPlatform::gettiletypes(CPlayer *player, TileType *left, TileType *right)
+{
+    *left = tile_passable;
+    *right = tile_passable;
+
+    const float fx = exactX, fy = exactY;
+    const float hw = halfWidth, hh = halfHeight;
+    const int16_t y = int16_t(player->nextY + PLAYER_BOX_HEIGHT + hh - fy);
+    if (y < 0 || y >= pixelHeight)
+        return;
+
+    const float px = player->exactX;
+    const int16_t xl = int16_t(px - fx + hw);
+    const int16_t xr =
+        int16_t(px > PLAYER_WRAP_EDGE ? px - PLAYER_WRAP_EDGE - fx + hw : px + PLAYER_BOX_WIDTH - fx + hw);
+    *left = GetTileTypeAt(xl, y);
+    *right = GetTileTypeAt(xr, y);
+}
+
+void CMap::movingPlatformCollision(CPlayer *player)
+{
+    for (int16_t i = 0; i < platformCount; i++) {
+        platforms[i]->collide(player);
+        if (player->state != player_ready)
+            return;
+    }
+}
+
+void CMap::movingPlatformCollision(IO_MovingObject *object)
+{
+    for (int16_t i = 0; i < platformCount; i++)
+        platforms[i]->collide(object);
+}
