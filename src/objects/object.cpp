@@ -98,3 +98,93 @@ bool IO_Block::isTransparent()
 void IO_Block::triggerBehavior()
 {
 }
+
+// ---- IO_MovingObject ----
+
+namespace {
+constexpr float ARENA_WRAP_WIDTH = 640.0f;
+}
+
+IO_MovingObject::IO_MovingObject(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
+                                 int16_t animationSpeed, int16_t collisionWidth,
+                                 int16_t collisionHeight, int16_t collisionOffsetX,
+                                 int16_t collisionOffsetY, int16_t animationOffsetX,
+                                 int16_t animationOffsetY, int16_t frameHeight, int16_t frameWidth)
+    : CObject(sprite, x, y),
+      nextY(0.0f),
+      frameCount(frameCount),
+      frameSourceX(0),
+      animationTimer(0),
+      landingVelY(0.0f),
+      animationSpeed(animationSpeed),
+      inAir(false),
+      onIce(false),
+      platform(nullptr),
+      platformContactX(-1),
+      platformContactY(-1)
+{
+    const int16_t surfaceWidth = sprite ? static_cast<int16_t>(sprite->getWidth()) : 0;
+    const int16_t surfaceHeight = sprite ? static_cast<int16_t>(sprite->getHeight()) : 0;
+
+    if (frameWidth >= 0)
+        this->frameWidth = frameWidth;
+    else
+        this->frameWidth = frameCount > 0 ? static_cast<int16_t>(surfaceWidth / frameCount) : surfaceWidth;
+    this->frameHeight = frameHeight >= 0 ? frameHeight : surfaceHeight;
+
+    prevX = exactX;
+    prevY = exactY - this->frameHeight;
+    animationWidth = surfaceWidth;
+
+    if (collisionWidth < 0) {
+        boxWidth = this->frameWidth;
+        boxHeight = this->frameHeight;
+        boxOffsetX = boxOffsetY = 0;
+    } else {
+        boxWidth = collisionWidth;
+        boxHeight = collisionHeight;
+        boxOffsetX = collisionOffsetX;
+        boxOffsetY = collisionOffsetY;
+    }
+
+    if (animationOffsetX < 0) {
+        this->animationOffsetX = this->animationOffsetY = 0;
+    } else {
+        this->animationOffsetX = animationOffsetX;
+        this->animationOffsetY = animationOffsetY;
+    }
+    frameSourceX = this->animationOffsetX;
+}
+
+void IO_MovingObject::SideBounce()
+{
+}
+
+float IO_MovingObject::BottomBounce()
+{
+    return landingVelY;
+}
+
+void IO_MovingObject::KillObjectMapHazard()
+{
+    // Until the explosion and the mode objects' return exist the object
+    // simply ends.
+    dead = true;
+}
+
+void IO_MovingObject::flipsidesifneeded()
+{
+    if (posX < 0 || exactX < 0.0f) {
+        exactX += ARENA_WRAP_WIDTH;
+        prevX += ARENA_WRAP_WIDTH;
+    } else if (posX >= ARENA_WRAP_WIDTH || exactX >= ARENA_WRAP_WIDTH) {
+        exactX -= ARENA_WRAP_WIDTH;
+        prevX -= ARENA_WRAP_WIDTH;
+    }
+    posX = static_cast<int16_t>(exactX);
+}
+
+void removeifprojectile(IO_MovingObject *, bool, bool)
+{
+    // No object kind is a shot yet; the shots take over this function.
+}

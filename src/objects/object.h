@@ -99,3 +99,50 @@ class IO_Block : public CObject
     int16_t homeX, homeY;
     int16_t tileColumn, tileRow;
 };
+
+class MovingPlatform;
+
+// An object with a collision box that moves under gravity and collides with
+// the map and its moving platforms. This holds what the platforms use; the
+// moving-object code completes the family.
+class IO_MovingObject : public CObject
+{
+  public:
+    // A negative collision width gives the box the frame size; a negative
+    // animation x offset makes both animation offsets 0; a negative frame
+    // size takes it from the sprite (width divided by frameCount).
+    IO_MovingObject(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
+                    int16_t animationSpeed, int16_t collisionWidth, int16_t collisionHeight,
+                    int16_t collisionOffsetX, int16_t collisionOffsetY, int16_t animationOffsetX,
+                    int16_t animationOffsetY, int16_t frameHeight, int16_t frameWidth);
+
+    // Called after a sideways hit against a wall, block or platform side.
+    virtual void SideBounce();
+    // The vertical speed after landing.
+    virtual float BottomBounce();
+    // Destroyed by a hazard or crushed by a platform. Virtual so that
+    // collision tests can watch it.
+    virtual void KillObjectMapHazard();
+
+    // Brings a box that left the arena sideways back in from the other side.
+    void flipsidesifneeded();
+
+    float prevX, prevY;
+    float nextY;
+    int16_t frameCount;
+    int16_t frameSourceX;
+    int16_t animationTimer;
+    float landingVelY;  // negative for things that bounce
+    int16_t animationSpeed;
+    int16_t animationWidth;
+    int16_t animationOffsetX, animationOffsetY;
+    bool inAir;
+    bool onIce;
+    MovingPlatform *platform;  // ridden; not owned
+    int16_t platformContactX;  // -1 none, 1 stopped moving right, 3 moving left
+    int16_t platformContactY;  // -1 none, 0 stopped moving up, 2 landed
+};
+
+// Ends a player's shot (with its puff and sound) when the object is one;
+// leaves every other object alone.
+void removeifprojectile(IO_MovingObject *object, bool playSound, bool force);
