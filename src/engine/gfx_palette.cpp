@@ -8,7 +8,6 @@
 #include <SDL_image.h>
 
 #include "engine/gfx.h"
-#include "engine/path.h"
 
 int16_t numcolors = 0;
 uint8_t *colorcodes[COLOR_BYTES];
@@ -16,8 +15,6 @@ uint8_t *colorschemes[NUM_COLOR_SCHEMES][NUM_COLOR_ROWS][COLOR_BYTES];
 
 namespace {
 
-const char *const PALETTE_FILE = "gfx/packs/palette.bmp";
-const char *const DEFAULT_GAME_PACK = "gfx/packs/Classic";
 constexpr int PALETTE_BYTES_PER_PIXEL = 3;
 
 void FreeTable(uint8_t *&table)
@@ -40,14 +37,6 @@ bool IsUsablePalette(const SDL_Surface *image)
 {
     return image->format->BytesPerPixel == PALETTE_BYTES_PER_PIXEL && image->h >= PALETTE_MIN_ROWS &&
            image->w > 0 && image->w <= std::numeric_limits<int16_t>::max();
-}
-
-// The pack whose palette the game uses.
-std::string CurrentGamePackFolder()
-{
-    // The game graphics pack list is not wired in yet: the Classic pack is
-    // the current one.
-    return convertPath(DEFAULT_GAME_PACK);
 }
 
 } // namespace
@@ -109,9 +98,4 @@ bool gfx_loadpalettefile(const std::string &path)
 
     numcolors = static_cast<int16_t>(n);
     return true;
-}
-
-bool gfx_loadpalette()
-{
-    return gfx_loadpalettefile(convertPath(PALETTE_FILE, CurrentGamePackFolder()));
 }
