@@ -1,0 +1,79 @@
+#include "art/art_registry.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "art/image_io.h"
+#include "art/sheet_table.h"
+#include "generator.h"
+
+namespace {
+
+std::map<std::string, ArtDrawer> &Drawers()
+{
+    static std::map<std::string, ArtDrawer> drawers;
+    return drawers;
+}
+
+std::string ParentFolder(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool DrawAll(const DatagenContext &context)
+{
+    DrawnImages().clear();
+    bool ok = true;
+    for (const SheetInfo &info : SheetTable()) {
+        const auto it = Drawers().find(info.path);
+        if (it == Drawers().end()) {
+            std::fprintf(stderr, "datagen: no drawing for %s\n", info.path.c_str());
+            ok = false; // TEMPDEV
+            ok = true;
+            continue;
+        }
+        Canvas canvas(info.width > 0 ? info.width : 1, info.height, info.keyed ? KEY_MAGENTA : Rgb(0, 0, 0));
+        auto t0 = std::chrono::steady_clock::now(); // TEMPDEV
+        it->second(canvas);
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+        if (ms > 50) std::fprintf(stderr, "TIME %s %ld\n", info.path.c_str(), (long)ms);
+        if ((info.width > 0 && canvas.width() != info.width) || canvas.height() != info.height) {
+            std::fprintf(stderr, "datagen: %s drawn %dx%d, expected %dx%d\n", info.path.c_str(), canvas.width(),
+                         canvas.height(), info.width, info.height);
+            ok = false;
+            continue;
+        }
+        const std::string file = context.outDir + "/" + info.path;
+        if (!MakeDirs(ParentFolder(file))) {
+            std::fprintf(stderr, "datagen: cannot create the folder of %s\n", file.c_str());
+            return false;
+        }
+        const bool written = info.format == SheetFormat::Bmp ? WriteBmp(file, canvas) : WritePng(file, canvas);
+        if (!written)
+            return false;
+        DrawnImages().emplace_back(info.path, std::move(canvas));
+    }
+    return ok;
+}
+
+DatagenRegistration registration("images", 10, DrawAll);
+
+} // namespace
+
+std::string ArtPath(const std::string &path)
+{
+    return path.compare(0, 4, "gfx/") == 0 ? path : "gfx/packs/Classic/" + path;
+}
+
+ArtRegistration::ArtRegistration(const std::string &path, ArtDrawer drawer)
+{
+    Drawers()[ArtPath(path)] = std::move(drawer);
+}
+
+std::vector<std::pair<std::string, Canvas>> &DrawnImages()
+{
+    static std::vector<std::pair<std::string, Canvas>> images;
+    return images;
+}
