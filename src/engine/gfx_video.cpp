@@ -71,13 +71,11 @@ void gfx_setresolution(int width, int height, bool fullscreen)
         real_screen = SetVideoMode(false);
         game_values.fullscreen = false;
     }
-    if (!real_screen) {
-        printf("Couldn't set video mode %dx%d: %s\n", VIDEO_WIDTH, VIDEO_HEIGHT, SDL_GetError());
-        exit(EXIT_FAILURE);
-    }
+    if (real_screen)
+        CreateDrawingSurface(width, height);
 
-    CreateDrawingSurface(width, height);
-    if (!screen) {
+    // Nothing can be drawn from here on: stop like a failed start-up.
+    if (!real_screen || !screen) {
         printf("Couldn't set video mode %dx%d: %s\n", width, height, SDL_GetError());
         exit(EXIT_FAILURE);
     }
