@@ -1,6 +1,7 @@
 // Opening the video surfaces, switching to full screen, and what start-up
 // does when no video device can be had.
 
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,24 @@ TEST(Video, StartUpWithoutAVideoDeviceStopsWithAFailureStatus)
     EXPECT_NE(r.exitStatus, 0) << r.out;
     EXPECT_NE(r.out.find("init SDL\nCouldn't initialize SDL: "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("---------------- loading"), std::string::npos) << r.out;
+}
+
+TEST(Video, StartUpWithoutAPaletteGoesOn)
+{
+    gfxtest::TempFolder folder;
+    const std::string game = folder.File("game");
+    ASSERT_TRUE(testsupport::CopyTree(testsupport::GameDir(), game));
+    const std::string palette = game + "/data/gfx/packs/Classic/palette.bmp";
+    std::remove(palette.c_str());
+
+    testsupport::ProcessOptions options;
+    options.workingDir = game;
+    options.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    options.timeoutMs = 60000;
+    testsupport::ProcessResult r = testsupport::RunProcess({testsupport::GameBinary()}, options);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("\nCouldn't load color palette: "), std::string::npos) << r.out;
 }
 
 } // namespace
