@@ -12,12 +12,11 @@ namespace {
 
 enum HideDirection : int16_t { HIDE_UP = 0, HIDE_RIGHT = 1, HIDE_DOWN = 2, HIDE_LEFT = 3 };
 
-// Where the wrap copy of something at x that is w wide goes, or false when
-// it needs none. `lastColumn` is the rightmost arena column it may reach
-// without wrapping (the whole-image and the partial draw test differently).
-bool WrapCopyX(int x, int w, int lastColumn, int *copyX)
+// Where the wrap copy of something w wide drawn at x goes (the arena wraps
+// sideways), or false when it lies wholly inside the arena and needs none.
+bool WrapCopyX(int x, int w, int *copyX)
 {
-    if (x + w > lastColumn)
+    if (x + w > ARENA_WIDTH - 1)
         *copyX = x - ARENA_WIDTH;
     else if (x < 0)
         *copyX = x + ARENA_WIDTH;
@@ -168,7 +167,7 @@ bool gfxSprite::draw(int16_t x, int16_t y)
         return true;
 
     int copyX;
-    if (!WrapCopyX(x, getWidth(), ARENA_WIDTH - 1, &copyX))
+    if (!WrapCopyX(x, getWidth(), &copyX))
         return true;
 
     destRect.x = static_cast<Sint16>(copyX + x_shake);
@@ -245,7 +244,7 @@ bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w
         return true;
 
     int copyX;
-    if (!WrapCopyX(x, w, ARENA_WIDTH - 1, &copyX))
+    if (!WrapCopyX(x, w, &copyX))
         return true;
 
     // The copy is the same cut, shifted a whole arena width; a cut at the
@@ -267,6 +266,9 @@ bool gfxSprite::drawStretch(int16_t x, int16_t y, int16_t w, int16_t h, int16_t 
     destRect = MakeRect(x + x_shake, y + y_shake, w, h);
     srcRect = MakeRect(srcX, srcY, srcW, srcH);
 
+    // SDL_SoftStretch, unlike a blit, does not check for missing surfaces.
+    if (!surface || !blitdest)
+        SDL_SetError("SDL_SoftStretch: passed a NULL surface");
     if (!surface || !blitdest || SDL_SoftStretch(surface, &srcRect, blitdest, &destRect) < 0) {
         fprintf(stderr, "SDL_SoftStretch error: %s\n", SDL_GetError());
         return false;
