@@ -46,6 +46,11 @@ constexpr int NUM_BACKGROUND_CONVERSIONS = 26;
 constexpr int NUM_OLD_TILES = 300;     // tile numbering of 1.6 files
 constexpr int NUM_MUSIC_CATEGORIES = 11;
 
+// The version the map writer puts at the head of a file: the game's own
+// version numbers (g_iVersion), kept here so the map code and the tools
+// built on it need nothing else of the engine.
+constexpr int32_t MAP_FILE_VERSION[4] = {1, 7, 1, 0};
+
 // Where nothing can be found, things appear here.
 constexpr int16_t DEFAULT_SPAWN_X = 320;
 constexpr int16_t DEFAULT_SPAWN_Y = 224;

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "engine/gamestate.h"
 #include "map/map.h"
 #include "map/mapio.h"
 #include "map/movingplatform.h"
@@ -156,7 +155,7 @@ bool CMap::saveMap(const std::string &file)
     }
     MapWriter out(fp);
 
-    for (int16_t v : g_iVersion)
+    for (int32_t v : MAP_FILE_VERSION)
         out.WriteInt(v);
 
     int32_t counts[NUM_MAP_FEATURE_COUNTS];

@@ -81,8 +81,8 @@ class MovingPlatform
     // Velocity and target for the current direction.
     void SetVelocity();
     void Predraw(bool preview);
-    // Collision type at a platform-local pixel; 0 outside the platform.
-    TileType GetTileTypeAt(int16_t x, int16_t y) const;
+    // Collision type at a platform-local position; 0 outside the platform.
+    TileType GetTileTypeAt(float x, float y) const;
 };
 
 // Speeds closer to zero than this count as standing still.

@@ -94,14 +94,22 @@ bool OverlapsHorizontally(float x, float w, float left, float right)
     return x > right && x < right + ARENA_WRAP && x + w >= left + ARENA_WRAP;
 }
 
+bool Inside(float local, int16_t size)
+{
+    return local >= 0.0f && local < size;
+}
+
 } // namespace
 
-TileType MovingPlatform::GetTileTypeAt(int16_t x, int16_t y) const
+// A box put 0.2 pixels beside a platform must not touch it: the bounds are
+// tested on the exact position, and only a position inside is truncated
+// into a cell.
+TileType MovingPlatform::GetTileTypeAt(float x, float y) const
 {
-    if (x < 0 || x >= pixelWidth || y < 0 || y >= pixelHeight)
+    if (!Inside(x, pixelWidth) || !Inside(y, pixelHeight))
         return tile_passable;
-    int16_t column = int16_t(x / TILESIZE);
-    int16_t row = int16_t(y / TILESIZE);
+    int16_t column = int16_t(int(x) / TILESIZE);
+    int16_t row = int16_t(int(y) / TILESIZE);
     if (column >= tileColumns || row >= tileRows)
         return tile_passable;
     int16_t t = tiles[column][row];
@@ -140,14 +148,14 @@ void MovingPlatform::collide(CPlayer *player)
     }
 
     const float refY = player->platform == this ? fy : prevY;
-    const int16_t headRowY = int16_t(py - refY + hh);
-    const int16_t feetRowY = int16_t(py + boxH - refY + hh);
+    const float headRowY = py - refY + hh;
+    const float feetRowY = py + boxH - refY + hh;
 
     if (rvx > RELATIVE_DEADZONE || player->platformContactX == CONTACT_LEFT) {
-        int16_t localX = int16_t(px + boxW - fx + hw - (px >= PLAYER_WRAP_EDGE ? ARENA_WRAP : 0.0f));
-        if (localX >= 0 && localX < pixelWidth) {
-            int16_t c = int16_t(localX / TILESIZE);
-            int16_t cx = int16_t(c * TILESIZE);
+        float localX = px + boxW - fx + hw - (px >= PLAYER_WRAP_EDGE ? ARENA_WRAP : 0.0f);
+        if (Inside(localX, pixelWidth)) {
+            int16_t c = int16_t(int(localX) / TILESIZE);
+            float cx = float(c * TILESIZE);
             if (IsSolidForPlayerSides(GetTileTypeAt(cx, headRowY)) ||
                 IsSolidForPlayerSides(GetTileTypeAt(cx, feetRowY))) {
                 if (player->platformContactX == CONTACT_LEFT) {
@@ -176,10 +184,10 @@ void MovingPlatform::collide(CPlayer *player)
             }
         }
     } else if (rvx < -RELATIVE_DEADZONE || player->platformContactX == CONTACT_RIGHT) {
-        int16_t localX = int16_t(px - fx + hw);
-        if (localX >= 0 && localX < pixelWidth) {
-            int16_t c = int16_t(localX / TILESIZE);
-            int16_t cx = int16_t(c * TILESIZE);
+        float localX = px - fx + hw;
+        if (Inside(localX, pixelWidth)) {
+            int16_t c = int16_t(int(localX) / TILESIZE);
+            float cx = float(c * TILESIZE);
             if (IsSolidForPlayerSides(GetTileTypeAt(cx, headRowY)) ||
                 IsSolidForPlayerSides(GetTileTypeAt(cx, feetRowY))) {
                 if (player->platformContactX == CONTACT_RIGHT) {
@@ -208,17 +216,17 @@ void MovingPlatform::collide(CPlayer *player)
     }
 
     px = player->exactX;
-    const int16_t xl = int16_t(px - fx + hw);
-    const int16_t xr = int16_t(px > PLAYER_WRAP_EDGE ? px - PLAYER_WRAP_EDGE - fx + hw : px + boxW - fx + hw);
+    const float xl = px - fx + hw;
+    const float xr = px > PLAYER_WRAP_EDGE ? px - PLAYER_WRAP_EDGE - fx + hw : px + boxW - fx + hw;
 
     const bool isProtected = player->invincible || player->shield;
 
     if (rvy < 0.0f) {
         const float top = (!player->inAir && player->platform != this) ? py : ny;
-        const int16_t y = int16_t(top - fy + hh);
-        if (y < 0 || y >= pixelHeight)
+        const float y = top - fy + hh;
+        if (!Inside(y, pixelHeight))
             return;
-        const int16_t r = int16_t(y / TILESIZE);
+        const int r = int(y) / TILESIZE;
         const int32_t tL = GetTileTypeAt(xl, y);
         const int32_t tR = GetTileTypeAt(xr, y);
 
@@ -245,10 +253,10 @@ void MovingPlatform::collide(CPlayer *player)
             player->velY = CapFallingVelocity(HEAD_BOUNCE_FACTOR * player->velY + velY);
         }
     } else {
-        const int16_t y = int16_t(ny + boxH - fy + hh);
-        if (y < 0 || y >= pixelHeight)
+        const float y = ny + boxH - fy + hh;
+        if (!Inside(y, pixelHeight))
             return;
-        const int16_t r = int16_t(y / TILESIZE);
+        const int r = int(y) / TILESIZE;
         const int32_t tL = GetTileTypeAt(xl, y);
         const int32_t tR = GetTileTypeAt(xr, y);
         const bool solidUnderFoot = IsSolidFloorForPlayer(tL) || IsSolidFloorForPlayer(tR);
@@ -330,8 +338,8 @@ void MovingPlatform::collide(IO_MovingObject *object)
     }
 
     const float refY = object->platform == this ? fy : prevY;
-    const int16_t headRowY = int16_t(py - refY + hh);
-    const int16_t feetRowY = int16_t(py + boxH - refY + hh);
+    const float headRowY = py - refY + hh;
+    const float feetRowY = py + boxH - refY + hh;
 
     auto sideStopped = [&]() {
         object->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
@@ -340,10 +348,10 @@ void MovingPlatform::collide(IO_MovingObject *object)
     };
 
     if (rvx > RELATIVE_DEADZONE || object->platformContactX == CONTACT_LEFT) {
-        int16_t localX = int16_t(px + boxW - fx + hw - (px + boxW > ARENA_WRAP ? ARENA_WRAP : 0.0f));
-        if (localX >= 0 && localX < pixelWidth) {
-            int16_t c = int16_t(localX / TILESIZE);
-            int16_t cx = int16_t(c * TILESIZE);
+        float localX = px + boxW - fx + hw - (px + boxW > ARENA_WRAP ? ARENA_WRAP : 0.0f);
+        if (Inside(localX, pixelWidth)) {
+            int16_t c = int16_t(int(localX) / TILESIZE);
+            float cx = float(c * TILESIZE);
             if (IsSolidForObjectSides(GetTileTypeAt(cx, headRowY)) ||
                 IsSolidForObjectSides(GetTileTypeAt(cx, feetRowY))) {
                 if (object->platformContactX == CONTACT_LEFT) {
@@ -372,10 +380,10 @@ void MovingPlatform::collide(IO_MovingObject *object)
             }
         }
     } else if (rvx < -RELATIVE_DEADZONE || object->platformContactX == CONTACT_RIGHT) {
-        int16_t localX = int16_t(px - fx + hw);
-        if (localX >= 0 && localX < pixelWidth) {
-            int16_t c = int16_t(localX / TILESIZE);
-            int16_t cx = int16_t(c * TILESIZE);
+        float localX = px - fx + hw;
+        if (Inside(localX, pixelWidth)) {
+            int16_t c = int16_t(int(localX) / TILESIZE);
+            float cx = float(c * TILESIZE);
             if (IsSolidForObjectSides(GetTileTypeAt(cx, headRowY)) ||
                 IsSolidForObjectSides(GetTileTypeAt(cx, feetRowY))) {
                 if (object->platformContactX == CONTACT_RIGHT) {
@@ -404,15 +412,15 @@ void MovingPlatform::collide(IO_MovingObject *object)
     }
 
     px = object->exactX;
-    const int16_t xl = int16_t(px - fx + hw);
-    const int16_t xr = int16_t(px + boxW > ARENA_WRAP ? px + boxW - ARENA_WRAP - fx + hw : px + boxW - fx + hw);
+    const float xl = px - fx + hw;
+    const float xr = px + boxW > ARENA_WRAP ? px + boxW - ARENA_WRAP - fx + hw : px + boxW - fx + hw;
 
     if (rvy < 0.0f) {
         const float top = (!object->inAir && object->platform != this) ? py : ny;
-        const int16_t y = int16_t(top - fy + hh);
-        if (y < 0 || y >= pixelHeight)
+        const float y = top - fy + hh;
+        if (!Inside(y, pixelHeight))
             return;
-        const int16_t r = int16_t(y / TILESIZE);
+        const int r = int(y) / TILESIZE;
         const int32_t tL = GetTileTypeAt(xl, y);
         const int32_t tR = GetTileTypeAt(xr, y);
         if (((tL | tR) & 5) == 0)
@@ -431,10 +439,10 @@ void MovingPlatform::collide(IO_MovingObject *object)
             object->velY = CapFallingVelocity(velY - object->velY);
         }
     } else {
-        const int16_t y = int16_t(ny + boxH - fy + hh);
-        if (y < 0 || y >= pixelHeight)
+        const float y = ny + boxH - fy + hh;
+        if (!Inside(y, pixelHeight))
             return;
-        const int16_t r = int16_t(y / TILESIZE);
+        const int r = int(y) / TILESIZE;
         const int32_t tL = GetTileTypeAt(xl, y);
         const int32_t tR = GetTileTypeAt(xr, y);
 
@@ -475,14 +483,13 @@ void MovingPlatform::gettiletypes(CPlayer *player, TileType *left, TileType *rig
 
     const float fx = exactX, fy = exactY;
     const float hw = halfWidth, hh = halfHeight;
-    const int16_t y = int16_t(player->nextY + PLAYER_BOX_HEIGHT + hh - fy);
-    if (y < 0 || y >= pixelHeight)
+    const float y = player->nextY + PLAYER_BOX_HEIGHT + hh - fy;
+    if (!Inside(y, pixelHeight))
         return;
 
     const float px = player->exactX;
-    const int16_t xl = int16_t(px - fx + hw);
-    const int16_t xr =
-        int16_t(px > PLAYER_WRAP_EDGE ? px - PLAYER_WRAP_EDGE - fx + hw : px + PLAYER_BOX_WIDTH - fx + hw);
+    const float xl = px - fx + hw;
+    const float xr = px > PLAYER_WRAP_EDGE ? px - PLAYER_WRAP_EDGE - fx + hw : px + PLAYER_BOX_WIDTH - fx + hw;
     *left = GetTileTypeAt(xl, y);
     *right = GetTileTypeAt(xr, y);
 }
