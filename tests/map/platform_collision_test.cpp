@@ -44,6 +44,15 @@ class TestObject : public IO_MovingObject
     int kills = 0;
 };
 
+// A block whose transparency the test chooses.
+class OpenBlock : public IO_Block
+{
+  public:
+    explicit OpenBlock(bool transparent) : IO_Block(nullptr, 320, 224), transparent(transparent) {}
+    bool isTransparent() override { return transparent; }
+    bool transparent;
+};
+
 class PlatformCollision : public testing::Test
 {
   protected:
@@ -346,19 +355,37 @@ TEST_F(PlatformCollision, WalkingOffLetsGoOfThePlatform)
 
 TEST_F(PlatformCollision, SideStopAlsoRespectsTheMap)
 {
-    // A solid map cell right where the platform pushes the player.
-    auto p = At(321 + 48, 240, 3, 1, {SOLID});
-    p->lastVelX = -1.0f;
-    g_map.tileTypeGrid[9][7] = tile_solid;  // x 288..319, y 224..255
+    // What the map holds in the cell at the pushed player's right edge
+    // (column 10, row 7).
+    enum Cell { nothing, solidTile, opaqueBlock, transparentBlock };
+    struct Case {
+        Cell cell;
+        float x;
+    } cases[] = {{nothing, 321 - 22 - 0.2f},
+                 {solidTile, 32 * 10 - 22 - 0.2f},
+                 {opaqueBlock, 32 * 10 - 22 - 0.2f},
+                 {transparentBlock, 321 - 22 - 0.2f}};
+    for (const Case &c : cases) {
+        g_map.clearMap();
+        OpenBlock opaque(false), seeThrough(true);
+        g_map.blockGrid[10][7] = c.cell == opaqueBlock ? &opaque : c.cell == transparentBlock ? &seeThrough : nullptr;
+        if (c.cell == solidTile)
+            g_map.tileTypeGrid[10][7] = tile_solid;
 
-    TestPlayer pl;
-    pl.exactX = pl.prevX = 300;
-    pl.exactY = pl.prevY = pl.nextY = 230;
-    pl.inAir = true;
-    p->collide(&pl);
-    EXPECT_EQ(pl.platformContactX, 1);
-    EXPECT_FLOAT_EQ(pl.exactX, 32 * 9 - 22 - 0.2f);
-    EXPECT_FLOAT_EQ(pl.prevX, p->exactX + 10);
+        auto p = At(321 + 48, 240, 3, 1, {SOLID});
+        p->lastVelX = -1.0f;
+        TestPlayer pl;
+        pl.exactX = pl.prevX = 300;
+        pl.exactY = pl.prevY = pl.nextY = 230;
+        pl.inAir = true;
+        p->collide(&pl);
+        g_map.blockGrid[10][7] = nullptr;
+
+        SCOPED_TRACE(testing::Message() << "cell " << c.cell);
+        EXPECT_EQ(pl.platformContactX, 1);
+        EXPECT_FLOAT_EQ(pl.exactX, c.x);
+        EXPECT_FLOAT_EQ(pl.prevX, p->exactX + 10);
+    }
 }
 
 TEST_F(PlatformCollision, ObjectTurnsBackAtAPlatformSide)
