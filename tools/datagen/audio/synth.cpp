@@ -139,12 +139,30 @@ void Buffer::padTo(double seconds)
         samples_.resize(wanted, 0.0f);
 }
 
-std::vector<int16_t> Buffer::toPcm16(double peak) const
+namespace {
+
+double GainFor(const std::vector<float> &samples, double peak)
 {
     float loudest = 0.0f;
-    for (float s : samples_)
+    for (float s : samples)
         loudest = std::max(loudest, std::fabs(s));
-    const double gain = loudest > 0.0f ? peak / loudest : 0.0;
+    return loudest > 0.0f ? peak / loudest : 0.0;
+}
+
+} // namespace
+
+std::vector<float> Buffer::normalised(double peak) const
+{
+    const float gain = float(GainFor(samples_, peak));
+    std::vector<float> out(samples_.size());
+    for (size_t i = 0; i < samples_.size(); i++)
+        out[i] = samples_[i] * gain;
+    return out;
+}
+
+std::vector<int16_t> Buffer::toPcm16(double peak) const
+{
+    const double gain = GainFor(samples_, peak);
     std::vector<int16_t> pcm(samples_.size());
     for (size_t i = 0; i < samples_.size(); i++) {
         const double v = std::clamp(samples_[i] * gain, -1.0, 1.0);

@@ -4,6 +4,7 @@
 // echo, mixed into a mono float buffer. Every sound effect and every song of
 // the game is rendered with it, so it has to be deterministic and quick.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
 
     // Scales to the given peak (0..1) and converts to 16-bit PCM.
     std::vector<int16_t> toPcm16(double peak) const;
+    // Scales to the given peak (0..1), as floats for an encoder.
+    std::vector<float> normalised(double peak) const;
+    void reserve(double seconds) { samples_.reserve(std::size_t(seconds * SAMPLE_RATE)); }
 
 private:
     std::vector<float> samples_;

@@ -186,11 +186,8 @@ const char *const MUSIC_TXT =
 bool WriteSong(const std::string &packDir, const Song &song, int serial)
 {
     const std::string path = packDir + "/" + song.path;
-    const std::vector<int16_t> pcm = ComposeSong(song.mood, song.seconds).toPcm16(SONG_PEAK);
-    std::vector<float> samples(pcm.size());
-    for (size_t i = 0; i < pcm.size(); i++)
-        samples[i] = float(pcm[i]) / 32768.0f;
-    return WriteOggVorbis(path, samples, synth::SAMPLE_RATE, VORBIS_QUALITY, serial);
+    return WriteOggVorbis(path, ComposeSong(song.mood, song.seconds).normalised(SONG_PEAK), synth::SAMPLE_RATE,
+                          VORBIS_QUALITY, serial);
 }
 
 bool WriteMusicPack(const DatagenContext &context)

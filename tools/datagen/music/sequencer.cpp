@@ -247,6 +247,8 @@ synth::Buffer ComposeSong(const Mood &mood, double targetSeconds)
     const std::vector<MelodyNote> b = ComposePhrase(mood, rng);
     const std::vector<const std::vector<MelodyNote> *> form = {&a, &aVaried, &b, &aVaried};
 
+    // Room for the loop and its ringing tail, so adding notes never regrows it.
+    out.reserve(phrases * phraseSeconds + barSeconds);
     Renderer render{mood, out, stepSeconds};
     for (int p = 0; p < phrases; p++) {
         const double phraseStart = p * phraseSeconds;
