@@ -1,6 +1,5 @@
 #include "art/art_registry.h"
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -30,15 +29,11 @@ bool DrawAll(const DatagenContext &context)
         const auto it = Drawers().find(info.path);
         if (it == Drawers().end()) {
             std::fprintf(stderr, "datagen: no drawing for %s\n", info.path.c_str());
-            ok = false; // TEMPDEV
-            ok = true;
+            ok = false;
             continue;
         }
         Canvas canvas(info.width > 0 ? info.width : 1, info.height, info.keyed ? KEY_MAGENTA : Rgb(0, 0, 0));
-        auto t0 = std::chrono::steady_clock::now(); // TEMPDEV
         it->second(canvas);
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-        if (ms > 50) std::fprintf(stderr, "TIME %s %ld\n", info.path.c_str(), (long)ms);
         if ((info.width > 0 && canvas.width() != info.width) || canvas.height() != info.height) {
             std::fprintf(stderr, "datagen: %s drawn %dx%d, expected %dx%d\n", info.path.c_str(), canvas.width(),
                          canvas.height(), info.width, info.height);

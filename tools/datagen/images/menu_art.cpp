@@ -1,0 +1,456 @@
+// The start and menu pictures: backdrop, title logo, splash logo and credits
+// panel, field strips, dialogs, the team screen, icons and the small marker
+// sheets of the map previews.
+
+#include <cmath>
+#include <string>
+
+#include "art/art_registry.h"
+#include "art/shading.h"
+#include "art/text.h"
+#include "images/block_art.h"
+
+namespace {
+
+const double TAU = 6.283185307179586;
+const Ramp PANEL = MakeRamp(Rgb(56, 72, 136));
+const Ramp PANEL_HI = MakeRamp(Rgb(224, 160, 40));
+const Ramp PANEL_OFF = MakeRamp(Rgb(96, 96, 112));
+const Rgb INK(12, 16, 44);
+
+TextStyle Title(int px, Rgb top, Rgb bottom)
+{
+    TextStyle st;
+    st.pixelSize = px;
+    st.top = top;
+    st.bottom = bottom;
+    st.outlineColour = INK;
+    st.shadow = 2;
+    st.shadowColour = Rgb(8, 8, 24);
+    return st;
+}
+
+// A rounded, bevelled, outlined panel with a slightly darker inside.
+void Panel(Canvas &c, int x, int y, int w, int h, const Ramp &r, int radius = 6)
+{
+    Mask m(c.width(), c.height());
+    m.roundRect(x + 1, y + 1, w - 2, h - 2, radius);
+    Paint(c, m, r, PaintStyle{true, true, false, false});
+    Mask inner(c.width(), c.height());
+    inner.roundRect(x + 4, y + 4, w - 8, h - 8, std::max(1, radius - 3));
+    const Ramp in = MakeRamp(Darken(r.base(), 0.25));
+    Paint(c, inner, in, PaintStyle{false, false, false, false});
+    // soft top highlight band
+    for (int i = x + 6; i < x + w - 6; i++)
+        if (inner.get(i, y + 5))
+            c.set(i, y + 5, Mix(in.base(), r.light(), 0.5));
+}
+
+// A horizontal field strip of 512 x 32 with rounded ends.
+void Strip(Canvas &c, int y, const Ramp &r, int w = 512)
+{
+    Panel(c, 0, y, w, 32, r, 8);
+}
+
+void Arrow(Canvas &c, int cx, int cy, int dir, int size, const Ramp &r)
+{
+    // dir: 0 up, 1 right, 2 down, 3 left
+    Mask m(c.width(), c.height());
+    const int s = size;
+    std::vector<std::pair<int, int>> pts;
+    switch (dir) {
+    case 0: pts = {{cx, cy - s}, {cx + s, cy + s / 2}, {cx - s, cy + s / 2}}; break;
+    case 1: pts = {{cx + s, cy}, {cx - s / 2, cy + s}, {cx - s / 2, cy - s}}; break;
+    case 2: pts = {{cx, cy + s}, {cx - s, cy - s / 2}, {cx + s, cy - s / 2}}; break;
+    default: pts = {{cx - s, cy}, {cx + s / 2, cy - s}, {cx + s / 2, cy + s}}; break;
+    }
+    m.polygon(pts);
+    Paint(c, m, r, PaintStyle{true, true, false, false});
+}
+
+void Backdrop(Canvas &c)
+{
+    GradientV(c, 0, 0, 640, 480, {Rgb(40, 32, 96), Rgb(88, 72, 176), Rgb(240, 136, 96)}, 6);
+    // sun rays from the middle of the title
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) {
+            const double a = std::atan2(y - 100.0, x - 320.0);
+            if (static_cast<int>(std::floor((a + TAU) / TAU * 24)) % 2 == 0)
+                c.set(x, y, Mix(c.get(x, y), Rgb(255, 255, 255), 0.06));
+        }
+    // hills and a row of blocks along the bottom
+    for (int x = 0; x < 640; x++) {
+        const int top = 380 - static_cast<int>(30 * std::sin(x * TAU / 640 * 2) + 14 * std::sin(x * TAU / 640 * 5 + 1));
+        for (int y = top; y < 480; y++)
+            c.set(x, y, y - top < 2 ? Rgb(16, 64, 24) : Dither(Rgb(64, 168, 72), Rgb(40, 128, 56), (y - top) / 100.0, x, y));
+    }
+    for (int k = 0; k < 20; k++) {
+        if (k % 5 == 2)
+            DrawItemBlock(c, k * 32, 448, 0);
+        else
+            DrawBreakableBlock(c, k * 32, 448, 0);
+    }
+    // stars
+    for (int k = 0; k < 80; k++)
+        c.set((k * 263) % 640, (k * 137) % 220, Rgb(255, 248, 220));
+}
+
+void Logo(Canvas &c)
+{
+    TextRenderer &tr = TextRenderer::Instance();
+    // a shadowed plate behind the name
+    Panel(c, 4, 20, 364, 104, MakeRamp(Rgb(200, 56, 48)), 20);
+    TextStyle st = Title(64, Rgb(255, 248, 160), Rgb(248, 152, 32));
+    st.shadow = 4;
+    const int w = tr.measure("Brawlbit", st.pixelSize);
+    // thicker outline: draw the ink colour around first
+    TextStyle thick = st;
+    thick.top = thick.bottom = INK;
+    thick.shadow = 0;
+    for (int dy = -2; dy <= 2; dy += 2)
+        for (int dx = -2; dx <= 2; dx += 2)
+            tr.draw(c, 186 - w / 2 + dx, 26 + dy, "Brawlbit", thick);
+    tr.draw(c, 186 - w / 2, 26, "Brawlbit", st);
+    // an item block and a coin as emblems
+    DrawItemBlock(c, 12, 2, 0);
+    Ball(c, 350, 118, 10, 14, MakeRamp(Rgb(248, 200, 48)));
+    c.fillRect(348, 110, 3, 14, Rgb(255, 240, 160));
+}
+
+void Version(Canvas &c)
+{
+    TextRenderer::Instance().drawCentred(c, 29, 4, "1.7", Title(20, Rgb(255, 255, 255), Rgb(200, 220, 255)));
+}
+
+void Splash(Canvas &c)
+{
+    // a kite over a little house, and the studio name
+    c.fill(Rgb(0, 0, 0));
+    Mask kite(c.width(), c.height());
+    kite.polygon({{40, 8}, {62, 30}, {40, 62}, {18, 30}});
+    Paint(c, kite, MakeRamp(Rgb(232, 72, 64)), PaintStyle{true, true, true, true});
+    c.line(40, 8, 40, 62, Rgb(255, 240, 200));
+    c.line(18, 30, 62, 30, Rgb(255, 240, 200));
+    for (int k = 0; k < 24; k++) // tail
+        c.set(40 + static_cast<int>(4 * std::sin(k * 0.5)), 62 + k, Rgb(255, 220, 96));
+    Mask house(c.width(), c.height());
+    house.rect(22, 84, 36, 22).polygon({{16, 86}, {40, 68}, {64, 86}});
+    Paint(c, house, MakeRamp(Rgb(96, 160, 232)));
+    c.fillRect(36, 94, 8, 12, Rgb(80, 48, 24));
+    TextRenderer &tr = TextRenderer::Instance();
+    tr.draw(c, 84, 22, "Kitehaus", Title(28, Rgb(255, 255, 255), Rgb(176, 208, 255)));
+    TextStyle sub = Title(14, Rgb(255, 220, 120), Rgb(255, 176, 64));
+    sub.shadow = 0;
+    tr.draw(c, 88, 64, "presents", sub);
+}
+
+void Credits(Canvas &c)
+{
+    Panel(c, 0, 0, 186, 200, PANEL, 10);
+    TextRenderer &tr = TextRenderer::Instance();
+    TextStyle head = Title(18, Rgb(255, 240, 160), Rgb(248, 176, 48));
+    TextStyle body = Title(11, Rgb(255, 255, 255), Rgb(200, 216, 255));
+    body.shadow = 0;
+    tr.drawCentred(c, 93, 12, "Credits", head);
+    const char *lines[] = {"Made by the", "Brawlbit team", "", "Pictures, sounds", "and arenas drawn", "by our own tools", "", "Thanks for playing!"};
+    int y = 44;
+    for (const char *l : lines) {
+        if (*l)
+            tr.drawCentred(c, 93, y, l, body);
+        y += 17;
+    }
+}
+
+void Scoreboard(Canvas &c) { Panel(c, 0, 0, 386, 59, PANEL, 10); }
+
+void SliderBar(Canvas &c)
+{
+    // bar piece 164 x 13, end cap 4 x 13, knob 8 x 16, numbers 0..10 below
+    const Ramp bar = MakeRamp(Rgb(120, 136, 200));
+    c.fillRect(0, 2, 164, 9, bar.base());
+    c.fillRect(0, 2, 164, 1, bar.light());
+    c.fillRect(0, 10, 164, 1, bar.shadow());
+    c.fillRect(0, 1, 164, 1, bar.outline());
+    c.fillRect(0, 11, 164, 1, bar.outline());
+    for (int x = 0; x < 164; x += 16)
+        c.fillRect(x, 0, 1, 13, bar.outline());
+    c.fillRect(164, 0, 4, 13, bar.outline());
+    c.fillRect(165, 1, 2, 11, bar.light());
+    Bevel(c, 168, 0, 8, 16, PANEL_HI, 1);
+    TextStyle st = Title(11, Rgb(255, 255, 255), Rgb(220, 230, 255));
+    st.shadow = 0;
+    for (int n = 0; n <= 10; n++) {
+        Bevel(c, n * 16, 16, 16, 16, MakeRamp(Rgb(48, 56, 104)), 1);
+        TextRenderer::Instance().drawCentred(c, n * 16 + 8, 17, std::to_string(n), st);
+    }
+}
+
+void FieldSheet(Canvas &c, const Ramp &normal, const Ramp &high)
+{
+    Strip(c, 0, normal);
+    Strip(c, 32, high);
+    Strip(c, 64, MakeRamp(Darken(normal.base(), 0.2)));
+    Strip(c, 96, MakeRamp(Darken(high.base(), 0.2)));
+    Strip(c, 128, normal, 256);
+    Strip(c, 160, high, 256);
+    // arrows and a slot frame to the right of the narrow rows
+    Arrow(c, 280, 144, 3, 8, PANEL_HI);
+    Arrow(c, 304, 144, 1, 8, PANEL_HI);
+    Arrow(c, 280, 176, 0, 8, PANEL_HI);
+    Arrow(c, 304, 176, 2, 8, PANEL_HI);
+    c.frameRect(188, 88, 24, 24, INK);
+    c.frameRect(189, 89, 22, 22, Rgb(255, 255, 255));
+}
+
+void PlainField(Canvas &c)
+{
+    FieldSheet(c, PANEL, PANEL_HI);
+    // the "Continue" plate halves
+    Panel(c, 0, 160, 100, 32, MakeRamp(Rgb(64, 160, 72)), 8);
+    Panel(c, 412, 160, 100, 32, MakeRamp(Rgb(64, 160, 72)), 8);
+}
+
+void PlayerSelect(Canvas &c)
+{
+    Panel(c, 0, 0, 512, 64, PANEL, 10);
+    Panel(c, 0, 64, 512, 64, PANEL_HI, 10);
+    Panel(c, 0, 128, 32, 64, PANEL, 6);
+    Panel(c, 0, 192, 32, 64, PANEL_HI, 6);
+    // selector animation: a glowing ring in four steps
+    for (int f = 0; f < 4; f++) {
+        const int x = 32 + f * 78;
+        for (int t = 0; t < 3; t++)
+            c.frameRect(x + t + f % 2, 128 + t + f % 2, 78 - 2 * (t + f % 2), 78 - 2 * (t + f % 2),
+                        t == 1 ? Lighten(PANEL_HI.base(), 0.2 * f) : INK);
+    }
+    // slot icons: off, human, bot
+    TextStyle st = Title(12, Rgb(255, 255, 255), Rgb(200, 220, 255));
+    st.shadow = 0;
+    const char *labels[3] = {"Off", "1P", "CPU"};
+    const Ramp ramps[3] = {PANEL_OFF, MakeRamp(Rgb(64, 160, 72)), MakeRamp(Rgb(200, 72, 64))};
+    for (int k = 0; k < 3; k++) {
+        Panel(c, 32 + 34 * k, 206, 34, 32, ramps[k], 5);
+        TextRenderer::Instance().drawCentred(c, 32 + 34 * k + 17, 213, labels[k], st);
+    }
+}
+
+void DialogFrame(Canvas &c)
+{
+    // a thick golden frame; its inside stays clear for the map preview
+    const Ramp r = PANEL_HI;
+    for (int t = 0; t < 16; t++) {
+        const Rgb col = t == 0 || t == 15 ? r.outline() : (t < 4 ? r.light() : (t > 11 ? r.shadow() : r.base()));
+        c.frameRect(t, t, 512 - 2 * t, 480 - 2 * t, col);
+    }
+    for (int k = 0; k < 4; k++) {
+        const int x = k % 2 ? 504 : 8, y = k / 2 ? 472 : 8;
+        Ball(c, x, y, 4, 4, MakeRamp(Rgb(255, 240, 200)));
+    }
+}
+
+void MapFilter(Canvas &c)
+{
+    // row 0: empty boxes; row 24: a tick growing in four frames
+    for (int f = 0; f < 4; f++) {
+        Bevel(c, f * 24 + 2, 2, 20, 20, PANEL_OFF, 1);
+        Bevel(c, f * 24 + 2, 26, 20, 20, MakeRamp(Rgb(64, 160, 72)), 1);
+        Mask tick(c.width(), c.height());
+        tick.thickLine(f * 24 + 6, 36, f * 24 + 10, 41, 3);
+        if (f > 0)
+            tick.thickLine(f * 24 + 10, 41, f * 24 + 11 + 2 * f + 2, 33 - f, 3);
+        Paint(c, tick, MakeRamp(Rgb(248, 248, 255)));
+    }
+}
+
+// A badge per game mode: a coloured disc with a symbol.
+void ModeIcon(Canvas &c, int x, int y, int size, int mode)
+{
+    static const Rgb colours[19] = {Rgb(200, 64, 56),  Rgb(232, 120, 40), Rgb(240, 200, 48), Rgb(72, 176, 72),
+                                    Rgb(64, 128, 232), Rgb(160, 88, 216), Rgb(232, 88, 160), Rgb(96, 200, 200),
+                                    Rgb(176, 128, 72), Rgb(128, 128, 144), Rgb(248, 232, 96), Rgb(56, 96, 176),
+                                    Rgb(216, 48, 96),  Rgb(104, 184, 56), Rgb(248, 160, 104), Rgb(136, 72, 184),
+                                    Rgb(40, 152, 120), Rgb(192, 192, 208), Rgb(232, 64, 64)};
+    static const char *symbols[19] = {"\x21", "K", "T", "$", "J", "S", "E", "F", "C", "G",
+                                      "*", "D", "H", "R", "O", "Z", "B", "W", "?"};
+    const int r = size / 2 - 1;
+    Ball(c, x + size / 2, y + size / 2, r - 1, r - 1, MakeRamp(colours[mode % 19]));
+    TextStyle st;
+    st.pixelSize = size <= 16 ? 10 : 18;
+    st.outlineColour = INK;
+    TextRenderer::Instance().drawCentred(c, x + size / 2, y + (size <= 16 ? 2 : 5), symbols[mode % 19], st);
+}
+
+void DialogBox(Canvas &c) { Panel(c, 0, 0, 192, 128, PANEL, 12); }
+
+void DialogButton(Canvas &c)
+{
+    Panel(c, 0, 0, 80, 34, PANEL_OFF, 8);
+    Panel(c, 0, 34, 80, 34, PANEL_HI, 8);
+}
+
+void PanelOnly(Canvas &c) { Panel(c, 0, 0, c.width(), c.height(), PANEL, 12); }
+
+void PowerupSplash(Canvas &c)
+{
+    Panel(c, 0, 0, 352, 424, PANEL, 14);
+    TextRenderer::Instance().drawCentred(c, 176, 12, "Bonus!", Title(28, Rgb(255, 248, 160), Rgb(248, 152, 32)));
+}
+
+void TeamBackground(Canvas &c)
+{
+    Panel(c, 0, 0, 416, 256, PANEL, 14);
+    // random-skin picture: a mystery figure with a "?" in four frames
+    TextStyle st = Title(18, Rgb(255, 255, 255), Rgb(220, 220, 255));
+    for (int f = 0; f < 4; f++) {
+        const int y = f * 32;
+        Mask m(c.width(), c.height());
+        m.oval(416 + 15, y + 2, 12, 12).roundRect(416 + 13, y + 14, 16, 14, 3);
+        Paint(c, m, MakeRamp(Mix(Rgb(96, 96, 120), Rgb(200, 120, 255), f / 3.0)));
+        TextRenderer::Instance().drawCentred(c, 416 + 21 + (f % 2), y + 6, "?", st);
+    }
+}
+
+void ReadyPanel(Canvas &c)
+{
+    Panel(c, 0, 0, 128, 96, PANEL, 10);
+    // marks: not ready, ready human, ready bot
+    Panel(c, 128, 0, 34, 32, PANEL_OFF, 6);
+    Mask x(c.width(), c.height());
+    x.thickLine(138, 8, 152, 22, 3).thickLine(152, 8, 138, 22, 3);
+    Paint(c, x, MakeRamp(Rgb(232, 72, 64)));
+    for (int k = 1; k <= 2; k++) {
+        Panel(c, 128, 32 * k, 34, 32, k == 1 ? MakeRamp(Rgb(64, 160, 72)) : MakeRamp(Rgb(200, 120, 40)), 6);
+        Mask tick(c.width(), c.height());
+        tick.thickLine(136, 32 * k + 16, 142, 32 * k + 22, 3).thickLine(142, 32 * k + 22, 154, 32 * k + 9, 3);
+        Paint(c, tick, MakeRamp(Rgb(248, 248, 255)));
+    }
+}
+
+void MapFlags(Canvas &c)
+{
+    // 80 small filter icons: gems of varied shape and colour
+    for (int i = 0; i < 80; i++) {
+        const int x = (i % 10) * 16, y = (i / 10) * 16;
+        const Ramp r = MakeRamp(Rgb(64 + (i * 53) % 192, 64 + (i * 97) % 192, 64 + (i * 31) % 192));
+        Mask m(c.width(), c.height());
+        switch (i % 4) {
+        case 0: m.oval(x + 2, y + 2, 12, 12); break;
+        case 1: m.polygon({{x + 8, y + 1}, {x + 15, y + 8}, {x + 8, y + 15}, {x + 1, y + 8}}); break;
+        case 2: m.roundRect(x + 2, y + 2, 12, 12, 3); break;
+        default: m.polygon({{x + 8, y + 1}, {x + 15, y + 14}, {x + 1, y + 14}}); break;
+        }
+        Paint(c, m, r, PaintStyle{true, true, true, false});
+    }
+}
+
+void TourMarkers(Canvas &c)
+{
+    for (int i = 0; i < 16; i++) {
+        const int x = (i % 4) * 32, y = (i / 4) * 32;
+        Ball(c, x + 16, y + 16, 12, 12, i < 4 ? TeamRamp(i) : MakeRamp(Rgb(160 + i * 5, 160, 176)));
+        if (i >= 4)
+            c.fillRect(x + 12, y + 12, 8, 8, Rgb(255, 255, 255));
+    }
+}
+
+void BoxedNumbers(Canvas &c)
+{
+    TextStyle st;
+    st.pixelSize = 11;
+    st.outlineColour = INK;
+    for (int colour = 0; colour < 4; colour++)
+        for (int p = 0; p < 4; p++) {
+            Bevel(c, p * 16, colour * 16, 16, 16, TeamRamp(colour), 1);
+            TextRenderer::Instance().drawCentred(c, p * 16 + 8, colour * 16 + 1, std::to_string(p + 1), st);
+        }
+}
+
+void PlatformArrows(Canvas &c)
+{
+    const Rgb a(255, 255, 255), o(24, 24, 48);
+    auto head = [&](int x0, int dir) {
+        for (int k = 0; k < 4; k++)
+            for (int t = -k; t <= k; t++) {
+                int px = 0, py = 0;
+                switch (dir) {
+                case 0: px = x0 + 4 + t; py = 1 + k; break;
+                case 2: px = x0 + 4 + t; py = 6 - k; break;
+                case 3: px = x0 + 1 + k; py = 4 + t; break;
+                default: px = x0 + 6 - k; py = 4 + t; break;
+                }
+                c.set(px, py, (t == -k || t == k) ? o : a);
+            }
+    };
+    head(0, 0);
+    head(8, 2);
+    head(16, 3);
+    head(24, 1);
+    c.fillRect(32 + 3, 0, 2, 8, a);
+    c.fillRect(32 + 2, 0, 1, 8, o);
+    c.fillRect(32 + 5, 0, 1, 8, o);
+    c.fillRect(40, 3, 8, 2, a);
+    c.fillRect(40, 2, 8, 1, o);
+    c.fillRect(40, 5, 8, 1, o);
+}
+
+// Warp markers: column = connection (its own colour and number), row = direction.
+void WarpMarkers(Canvas &c, int size)
+{
+    static const Rgb colours[10] = {Rgb(232, 64, 64),  Rgb(64, 176, 72),  Rgb(240, 200, 40), Rgb(64, 112, 232),
+                                    Rgb(232, 120, 40), Rgb(168, 88, 216), Rgb(64, 200, 200), Rgb(232, 96, 176),
+                                    Rgb(176, 176, 176), Rgb(144, 104, 56)};
+    for (int conn = 0; conn < 10; conn++)
+        for (int dir = 0; dir < 4; dir++) {
+            const int x = conn * size, y = dir * size;
+            const Ramp r = MakeRamp(colours[conn]);
+            Bevel(c, x, y, size, size, r, 1);
+            if (size >= 16)
+                Arrow(c, x + 8, y + 8, dir, 5, MakeRamp(Rgb(255, 255, 255)));
+            else {
+                const int cx = x + 4, cy = y + 4;
+                const int dx = dir == 1 ? 1 : (dir == 3 ? -1 : 0), dy = dir == 2 ? 1 : (dir == 0 ? -1 : 0);
+                c.set(cx + dx, cy + dy, Rgb(255, 255, 255));
+                c.set(cx, cy, Rgb(255, 255, 255));
+                c.set(cx - dx + dy, cy - dy + dx, Rgb(255, 255, 255));
+                c.set(cx - dx - dy, cy - dy - dx, Rgb(255, 255, 255));
+            }
+        }
+}
+
+ArtRegistration r1("menu/menu_background.png", Backdrop);
+ArtRegistration r2("menu/menu_shade.png", [](Canvas &c) { c.fill(Rgb(0, 0, 0)); });
+ArtRegistration r3("menu/menu_brx.png", Logo);
+ArtRegistration r4("menu/menu_version.png", Version);
+ArtRegistration r5("menu/splash_kitehaus.png", Splash);
+ArtRegistration r6("menu/splash_credits.png", Credits);
+ArtRegistration r7("menu/scoreboard.png", Scoreboard);
+ArtRegistration r8("menu/menu_slider_bar.png", SliderBar);
+ArtRegistration r9("menu/menu_plain_field.png", PlainField);
+ArtRegistration r10("menu/menu_player_select.png", PlayerSelect);
+ArtRegistration r11("menu/menu_dialog.png", DialogFrame);
+ArtRegistration r12("menu/menu_map_filter.png", MapFilter);
+ArtRegistration r13("menu/menu_mode_small.png", [](Canvas &c) {
+    for (int m = 0; m < 17; m++)
+        ModeIcon(c, m * 16, 0, 16, m);
+});
+ArtRegistration r14("menu/menu_mode_large.png", [](Canvas &c) {
+    for (int m = 0; m < 19; m++)
+        ModeIcon(c, m * 32, 0, 32, m);
+});
+ArtRegistration r15("menu/dialog.png", DialogBox);
+ArtRegistration r16("menu/dialog_button.png", DialogButton);
+ArtRegistration r17("menu/tournament_background.png", PanelOnly);
+ArtRegistration r18("menu/tournament_powerup_splash.png", PowerupSplash);
+ArtRegistration r19("menu/player_select_background.png", TeamBackground);
+ArtRegistration r20("menu/player_select_ready.png", ReadyPanel);
+ArtRegistration r21("menu/menu_ipfield.png", PanelOnly);
+ArtRegistration r22("menu/menu_selectfield.png", [](Canvas &c) { FieldSheet(c, PANEL, PANEL_HI); });
+ArtRegistration r23("menu/menu_selectfield_disabled.png", [](Canvas &c) { FieldSheet(c, PANEL_OFF, MakeRamp(Rgb(136, 128, 112))); });
+ArtRegistration r24("menu/menu_map_flags.png", MapFlags);
+ArtRegistration r25("menu/tour_markers.png", TourMarkers);
+ArtRegistration r26("menu/menu_boxed_numbers.png", BoxedNumbers);
+ArtRegistration r27("menu/menu_platform_arrows.png", PlatformArrows);
+ArtRegistration r28("menu/menu_warp_preview.png", [](Canvas &c) { WarpMarkers(c, 16); });
+ArtRegistration r29("menu/menu_warp_thumbnail.png", [](Canvas &c) { WarpMarkers(c, 8); });
+
+} // namespace
