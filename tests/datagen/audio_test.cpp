@@ -11,6 +11,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "content/loaders.h"
+#include "engine/global.h"
+#include "engine/sfx.h"
 #include "support/process_runner.h"
 
 using testsupport::ReadFile;
@@ -155,6 +158,14 @@ TEST(SoundPack, TheMixerLoadsEveryEffect)
     }
     Mix_CloseAudio();
     SDL_Quit();
+}
+
+TEST(SoundPack, TheGameLoadsTheWholeSetAtStartUp)
+{
+    sfx_init();
+    EXPECT_TRUE(LoadGameSounds());
+    EXPECT_TRUE(game_values.soundAvailable);
+    sfx_close();
 }
 
 TEST(SoundPack, PreviewStripPlaysEveryEffectInARow)
