@@ -77,13 +77,13 @@ void SetWarp(Warp &w, int32_t direction, int32_t connection, int32_t exitId)
     }
 }
 
-int32_t Clamp(int32_t v, int32_t lo, int32_t hi)
+int32_t Clamp(int64_t v, int32_t lo, int32_t hi)
 {
-    return v < lo ? lo : (v > hi ? hi : v);
+    return v < lo ? lo : (v > hi ? hi : int32_t(v));
 }
 
 // Keeps a spawn rectangle inside the arena; its weight is its cell count.
-SpawnArea ClampedSpawnArea(int32_t left, int32_t top, int32_t widthMinusOne, int32_t heightMinusOne)
+SpawnArea ClampedSpawnArea(int32_t left, int32_t top, int64_t widthMinusOne, int64_t heightMinusOne)
 {
     SpawnArea a;
     a.left = int16_t(Clamp(left, 0, MAPWIDTH - 1));
@@ -361,12 +361,12 @@ bool CMap::readVersion16(MapReader &in, const int32_t version[4])
     for (int32_t i = 0; i < n; i++) {
         int32_t item[SPAWN_AREA_ITEMS];
         in.ReadIntChunk(item, SPAWN_AREA_ITEMS);
-        int32_t widthMinusOne = item[2];
-        int32_t heightMinusOne = item[3];
+        int64_t widthMinusOne = item[2];
+        int64_t heightMinusOne = item[3];
         if (c == 0) {
             // 1.6.0 stored the right column and bottom row.
-            widthMinusOne = item[2] - item[0];
-            heightMinusOne = item[3] - item[1];
+            widthMinusOne = int64_t(item[2]) - item[0];
+            heightMinusOne = int64_t(item[3]) - item[1];
         }
         SpawnArea a = ClampedSpawnArea(item[0], item[1], widthMinusOne, heightMinusOne);
         for (int kind = 0; kind < NUM_SPAWN_AREA_KINDS; kind++)

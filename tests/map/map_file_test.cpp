@@ -710,6 +710,19 @@ TEST(MapDamage, BadValuesAreRefusedOrMadeSafe)
              EXPECT_EQ(m.drawAreas[0].w, 640);
              EXPECT_EQ(m.drawAreas[0].h, 10);
          }},
+        {"1.6.0 spawn corners at the ends of the integer range",
+         [] {
+             MapSource s = Sample16Source();
+             s.spawnAreas[0] = {{1, 2, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0}};
+             return s.build16(0);
+         },
+         true,
+         [](const CMap &m) {
+             const SpawnArea &a = m.spawnAreas[1][0];
+             EXPECT_EQ(a.widthMinusOne, 0);
+             EXPECT_EQ(a.heightMinusOne, 12);
+             EXPECT_EQ(a.tileCount, 13);
+         }},
         {"33 platforms",
          [] { return WithSource([](MapSource &s) { s.platforms.assign(33, PlatformSource()); }); }, false, nullptr},
         {"negative platform count",

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/gamestate.h"
 #include "map/map.h"
 #include "map_file_builder.h"
 #include "support/process_runner.h"
@@ -107,6 +108,12 @@ TEST_F(TileSetTest, AMissingImageStopsTheLoaderThere)
     EXPECT_EQ(map->tilesetSurfaces[1], nullptr);
     EXPECT_EQ(map->tilesetSurfaces[2], nullptr);
     EXPECT_EQ(map->tilesetTypes[0], tile_solid);
+}
+
+TEST(MapModel, MapFilesCarryTheGameVersion)
+{
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(MAP_FILE_VERSION[i], g_iVersion[i]);
 }
 
 TEST(MapModel, FreshMapAndClearMap)
