@@ -200,7 +200,7 @@ struct Renderer {
                 k.length = 0.13;
                 k.freqFrom = 160;
                 k.freqTo = 45;
-                k.volume = 0.7;
+                k.volume = 0.55;
                 k.decay = 12;
                 out.add(k);
             }
