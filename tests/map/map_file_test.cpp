@@ -813,6 +813,14 @@ TEST(MapDamage, MissingFileFailsAndKeepsTheMap)
     EXPECT_FALSE(m->loadMap("/no/such/folder/x.map", read_full));
     EXPECT_NE(testing::internal::GetCapturedStdout().find(" ERROR: Couldn't open map"), std::string::npos);
     EXPECT_EQ(m->platformCount, 1);
+
+    // A folder opens but holds no map.
+    std::string dir = testsupport::MakeTempDir();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(m->loadMap(dir, read_full));
+    testing::internal::GetCapturedStdout();
+    ExpectEmptyMap(*m);
+    testsupport::RemoveTree(dir);
 }
 
 } // namespace
