@@ -22,11 +22,6 @@ constexpr int32_t OLD_NO_BLOCK = 6;          // "no block" of 1.6 and 1.5 files
 constexpr int WARP_EXIT_ITEMS = 10;
 constexpr int SPAWN_AREA_ITEMS = 5; // items of a spawn-area record
 
-// Platform paths far outside the arena or faster than this are damage,
-// not design; they would overflow the 16-bit positions derived from them.
-constexpr float MAX_PLATFORM_PATH_COORD = 4096.0f;
-constexpr float MAX_PLATFORM_VELOCITY = 256.0f;
-
 int16_t CheckedTile(int32_t t)
 {
     return IsValidTile(t) ? int16_t(t) : TILESET_EMPTY;

@@ -91,3 +91,7 @@ constexpr float PLATFORM_VELOCITY_DEADZONE = 0.01f;
 constexpr int MAX_PLATFORM_COLUMNS = 20;
 constexpr int MAX_PLATFORM_ROWS = 15;
 constexpr int MAX_PLATFORMS = 32;
+// Paths further out or faster than this are damage, not design: they would
+// overflow the 16-bit positions derived from them.
+constexpr float MAX_PLATFORM_PATH_COORD = 4096.0f;
+constexpr float MAX_PLATFORM_VELOCITY = 256.0f;

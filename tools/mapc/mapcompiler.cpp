@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int NUM_CHARS = 256;
-constexpr float MAX_PATH_COORD = 4096.0f;
-constexpr float MAX_PATH_VELOCITY = 256.0f;
 
 const char *const TYPE_NAMES[NUM_TILE_TYPES] = {"passable", "solid", "one_way", "ice",
                                                 "hazard", "hazard_top", "hazard_bottom"};
@@ -318,10 +316,10 @@ class Parser
             next++;
             if (pw.size() != 6)
                 throw CompileError(pathLine, "'path' takes start x, start y, end x, end y and speed");
-            if (!ParseFloat(pw[1], MAX_PATH_COORD, p.startX) || !ParseFloat(pw[2], MAX_PATH_COORD, p.startY) ||
-                !ParseFloat(pw[3], MAX_PATH_COORD, p.endX) || !ParseFloat(pw[4], MAX_PATH_COORD, p.endY))
+            if (!ParseFloat(pw[1], MAX_PLATFORM_PATH_COORD, p.startX) || !ParseFloat(pw[2], MAX_PLATFORM_PATH_COORD, p.startY) ||
+                !ParseFloat(pw[3], MAX_PLATFORM_PATH_COORD, p.endX) || !ParseFloat(pw[4], MAX_PLATFORM_PATH_COORD, p.endY))
                 throw CompileError(pathLine, "path positions must be numbers within -4096..4096");
-            if (!ParseFloat(pw[5], MAX_PATH_VELOCITY, p.velocity) || p.velocity <= 0.0f)
+            if (!ParseFloat(pw[5], MAX_PLATFORM_VELOCITY, p.velocity) || p.velocity <= 0.0f)
                 throw CompileError(pathLine, "path speed must be a number above 0 and at most 256");
             p.hasPath = true;
             src.platforms.push_back(p);
