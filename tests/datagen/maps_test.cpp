@@ -38,9 +38,13 @@ const std::vector<Arena> &Arenas()
 {
     static const std::vector<Arena> arenas = {
         {"ada_Meadow.map", "Meadow", "Land_Classic.png", music_land, ambient_clouds, WARP | ITEM | BREAK, 0, {{0, 2}}},
+        {"ada_Crossroads.map", "Crossroads", "Land_GreenMountains.png", music_land, ambient_clouds,
+         WARP | ITEM | BREAK, 0, {{0, 2}, {1, 2}, {2, 2}, {3, 2}}},
         {"ada_Icecap.map", "Icecap", "Snow_SnowTrees.png", music_snow, ambient_none, ICE, 0, {}},
         {"ada_Switchyard.map", "Switchyard", "Battle_Manor.png", music_battle, ambient_none, ONOFF, 0, {}},
         {"ada_Starlight.map", "Starlight", "Bonus_StarryNight.png", music_bonus, ambient_none, ITEM | BREAK, 0, {}},
+        {"bo_Fortress.map", "Fortress", "Castle_CastlePillars.png", music_castle, ambient_none,
+         HAZ | ITEM | THROW | PLAT, 1, {}},
         {"bo_Lavaworks.map", "Lavaworks", "Castle_PlodkinHall.png", music_castle, ambient_none, HAZ | PLAT, 2, {}},
         {"bo_Caverns.map", "Caverns", "Underground_Cave.png", music_underground, ambient_none, WARP | BREAK | THROW, 0,
          {{0, 2}, {1, 2}, {2, 2}}},
