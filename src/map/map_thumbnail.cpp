@@ -3,6 +3,7 @@
 // that the menus can show many maps without loading them.
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <SDL_image.h>
@@ -47,9 +48,19 @@ void DrawArrowPiece(int16_t piece, int x, int y)
     spr_thumbnail_platformarrows.draw(int16_t(x), int16_t(y), piece, 0, THUMBNAIL_TILE, THUMBNAIL_TILE, -1, -1);
 }
 
+// A background name comes from the map file: only a plain file name inside
+// the backgrounds folder is looked up, anything naming another folder falls
+// back to the default picture.
+bool IsPlainFileName(const char *name)
+{
+    return strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr;
+}
+
 // The background of the map and the pack's default one to fall back on.
 void FindBackground(const char *backgroundFile, bool fromClassicPack, std::string &named, std::string &fallback)
 {
+    if (!IsPlainFileName(backgroundFile))
+        backgroundFile = DEFAULT_BACKGROUND;
     if (fromClassicPack) {
         named = convertPath(std::string(CLASSIC_BACKGROUNDS) + backgroundFile);
         fallback = convertPath(std::string(CLASSIC_BACKGROUNDS) + DEFAULT_BACKGROUND);

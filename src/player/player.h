@@ -42,7 +42,6 @@ class CPlayer
 
     int16_t killsInRowInAir = 0;
     int16_t posX = 0;
-    int16_t posY = 0;
     float exactX = 0.0f;
     float exactY = 0.0f;
     float velX = 0.0f;

@@ -107,6 +107,8 @@ TEST_F(MapThumbnail, BackgroundIsTheMapsOwnElseTheDefaultElseAPlainFill)
         {"Missing.png", false, DEFAULT_BG}, {"Missing.png", true, DEFAULT_BG},
         {"Broken.png", false, DEFAULT_BG},  // present but not an image
         {"", false, DEFAULT_BG},            // names the folder itself
+        {"../backgrounds/Mine.png", false, DEFAULT_BG},  // only plain names are looked up
+        {"../backgrounds/Mine.png", true, DEFAULT_BG},
     };
     ASSERT_TRUE(testsupport::WriteFile("data/gfx/packs/Classic/backgrounds/Broken.png", "not an image"));
     for (const Case &c : cases) {

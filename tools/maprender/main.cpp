@@ -86,8 +86,10 @@ SDL_Surface *ArenaSurface()
 // animations, platforms, then the front layer and its animations.
 bool RenderFull(const std::string &out)
 {
-    std::string bg = PackPath(std::string("gfx/packs/backgrounds/") + g_map.backgroundFile);
-    if (!File_Exists(bg))
+    // The name comes from the map file: only a plain file name is looked up.
+    const std::string name = g_map.backgroundFile;
+    std::string bg = PackPath("gfx/packs/backgrounds/" + name);
+    if (name.find_first_of("/\\") != std::string::npos || !File_Exists(bg))
         bg = PackPath("gfx/packs/backgrounds/Land_Classic.png");
     if (!spr_background.init(bg))
         spr_background.setSurface(ArenaSurface());
