@@ -121,12 +121,12 @@ Buffer Invincible()
     return b;
 }
 
-// Extra life: six quick notes climbing an arpeggio.
+// Extra life: a bright climb that hops back and lands an octave up.
 Buffer OneUp()
 {
     Buffer b;
     Tone s = Shape(Wave::Square, 0.4, 0.5);
-    b.addNotes(s, 0, 0.09, {76, 79, 88, 84, 86, 91});
+    b.addNotes(s, 0, 0.08, {69, 73, 76, 81, 76, 81, 85, 93});
     b.echo(0.06, 0.3, 2);
     return b;
 }
@@ -206,14 +206,15 @@ Buffer Bump()
     return b;
 }
 
-// Coin: a short bright two-note ding.
+// Coin: a short bright ding that leaps up a fifth and rings.
 Buffer Coin()
 {
     Buffer b;
-    Tone first = Note(Wave::Square, 0, 0.07, 83, 0.4);
-    first.duty = 0.5;
+    Tone first = Note(Wave::Square, 0, 0.05, 86, 0.4);
+    first.duty = 0.25;
     b.add(first);
-    Tone second = Note(Wave::Square, 0.07, 0.35, 88, 0.4);
+    Tone second = Note(Wave::Square, 0.05, 0.35, 93, 0.4);
+    second.duty = 0.25;
     second.decay = 7;
     b.add(second);
     return b;
@@ -316,12 +317,13 @@ Buffer Raptle()
     return b;
 }
 
-// Pause: a short two-tone chime.
+// Pause: a soft chime that falls and rises again.
 Buffer Pause()
 {
     Buffer b;
-    Tone s = Shape(Wave::Square, 0.35, 0.5);
-    b.addNotes(s, 0, 0.08, {88, 76, 88, 76});
+    Tone s = Shape(Wave::Triangle, 0.5);
+    s.decay = 6;
+    b.addNotes(s, 0, 0.09, {91, 86, 91});
     return b;
 }
 
@@ -575,15 +577,15 @@ Buffer DrakhornLaugh()
     return b;
 }
 
-// Game over: a slow, sad falling tune.
+// Game over: a slow, sad tune sinking through D minor.
 Buffer GameOver()
 {
     Buffer b;
     Tone s = Shape(Wave::Square, 0.35, 0.5);
     s.release = 0.08;
-    b.addNotes(s, 0, 0.25, {72, 67, 64, -1, 69, 71, 69, 68, 70, 68, -1, 67});
+    b.addNotes(s, 0, 0.25, {74, 72, 69, -1, 70, 69, 65, -1, 64, 65, 62, -1});
     Tone bass = Shape(Wave::Triangle, 0.4);
-    b.addNotes(bass, 0, 0.75, {48, 45, 44, 43});
+    b.addNotes(bass, 0, 0.75, {50, 46, 45, 38});
     b.echo(0.18, 0.25, 2);
     return b;
 }
