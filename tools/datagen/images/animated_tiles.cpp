@@ -47,8 +47,8 @@ void DrawWaterfallFrame(Canvas &c, int x, int y, int frame, bool top)
                 col = Rgb(16, 56, 136);
             else if (i == 1 || i == CELL - 2)
                 col = WATER_DEEP;
-            if (top && j < 6) // the lip where the water pours over
-                col = j < 2 ? KEY_MAGENTA : (j < 4 ? FOAM : WATER_LIGHT);
+            if (top && (i == 2 || i == CELL - 3)) // the top piece is brighter at its rims
+                col = FOAM;
             c.set(x + i, y + j, col);
         }
 }

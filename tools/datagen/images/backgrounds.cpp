@@ -202,7 +202,8 @@ void CaveWall(Canvas &c, const Ramp &r, int seed)
                     }
                 }
             const double edge = std::sqrt(second) - std::sqrt(best);
-            Rgb col = edge < 2 ? r.outline() : (edge < 5 ? r.shadow() : r.base());
+            // soft cracks: a background must not compete with the tiles in front of it
+            Rgb col = edge < 2 ? Mix(r.shadow(), r.outline(), 0.5) : (edge < 5 ? Mix(r.base(), r.shadow(), 0.6) : r.base());
             if (edge > 12 && ((x + y) % 7 == 0))
                 col = Dither(r.base(), r.light(), 0.5, x, y);
             c.set(x, y, col);

@@ -121,7 +121,7 @@ void Blastbolt(Canvas &c, int x, int y, int frame, Rgb band, bool left)
 
 void Thudmaws(Canvas &c, int x, int y, int frame, Rgb colour)
 {
-    // a big horned head with a snapping jaw, 64 x 64
+    // a big horned head with a snapping jaw, drawn at 64 x 64 and narrowed to a 48 x 64 cell
     Canvas g(64, 64);
     const Ramp r = MakeRamp(colour);
     const int open = frame % 3;
@@ -143,7 +143,7 @@ void Thudmaws(Canvas &c, int x, int y, int frame, Rgb colour)
     g.fillRect(41, 18, 4, 5, INK);
     g.line(16, 13, 27, 17, INK);
     g.line(48, 13, 37, 17, INK);
-    c.blit(g, x, y);
+    c.blit(g.scaled(48, 64), x, y);
 }
 
 void Raptle(Canvas &c, int x, int frame)
@@ -238,6 +238,13 @@ void Flags(Canvas &c)
                 m.polygon(pts);
                 Paint(c, m, TeamRamp(colour), PaintStyle{true, true, true, false});
             }
+    // the second row of a colour is the flag of a carrier facing right: mirrored
+    for (int colour = 0; colour < 4; colour++)
+        for (int f = 0; f < 4; f++) {
+            const Canvas cell = c.crop(f * 32, colour * 64, 32, 32).mirrored();
+            c.fillRect(f * 32, colour * 64 + 32, 32, 32, KEY_MAGENTA);
+            c.blit(cell, f * 32, colour * 64 + 32);
+        }
 }
 
 void FrenzyCards(Canvas &c)
@@ -274,19 +281,22 @@ void Zone(Canvas &c, int size)
 
 void RaceGoal(Canvas &c)
 {
-    // four goals (34 x 54): a chequered banner on two posts, lit and unlit
+    // two frames of a chequered gate (68 x 54); row 54 is the lap's last goal, lit gold
     for (int row = 0; row < 2; row++)
-        for (int k = 0; k < 4; k++) {
-            const int x = k * 34, y = row * 54;
-            c.fillRect(x + 3, y + 10, 3, 44, Rgb(96, 96, 112));
-            c.fillRect(x + 28, y + 10, 3, 44, Rgb(96, 96, 112));
+        for (int f = 0; f < 2; f++) {
+            const int x = f * 68, y = row * 54;
+            const Ramp post = MakeRamp(Rgb(120, 120, 136));
+            Mask posts(c.width(), c.height());
+            posts.rect(x + 10, y + 8, 5, 46).rect(x + 53, y + 8, 5, 46);
+            Paint(c, posts, post);
+            Ball(c, x + 12, y + 7, 4, 4, MakeRamp(row ? Rgb(255, 216, 64) : Rgb(232, 64, 64)));
+            Ball(c, x + 55, y + 7, 4, 4, MakeRamp(row ? Rgb(255, 216, 64) : Rgb(232, 64, 64)));
             for (int j = 0; j < 3; j++)
-                for (int i = 0; i < 6; i++)
-                    c.fillRect(x + 4 + i * 4, y + 10 + j * 4, 4, 4, ((i + j) % 2) ? INK : (row ? Rgb(255, 232, 96) : WHITE));
-            TextStyle st;
-            st.pixelSize = 11;
-            st.outlineColour = INK;
-            TextRenderer::Instance().drawCentred(c, x + 17, y + 24, std::to_string(k + 1), st);
+                for (int i = 0; i < 9; i++) {
+                    const int wave = static_cast<int>(std::lround(1.5 * std::sin((i + f * 2) * 0.9)));
+                    c.fillRect(x + 16 + i * 4, y + 12 + j * 4 + wave, 4, 4,
+                               ((i + j + f) % 2) ? INK : (row ? Rgb(255, 232, 96) : WHITE));
+                }
         }
 }
 
@@ -388,17 +398,23 @@ struct Registrations {
         add("modeobjects/crushlock.png", Crushlock);
         add("modeobjects/fizzlet.png", [](Canvas &c) {
             Grid(c, 32, 32, [](Canvas &cc, int x, int y, int col, int row) {
-                DrawFireball(cc, x + 16, y + 16, 11, row < 4 ? TeamRamp(row).base() : Rgb(240, 96, 32), col);
+                const Rgb colour = row < 2 ? Rgb(240, 96, 32) : Mix(TeamRamp(row / 2 - 1).base(), Rgb(240, 96, 32), 0.4);
+                Canvas g(32, 32);
+                DrawFireball(g, 16, 16, 11, colour, 1 + (col % 2) * 2); // trail below while it rises
+                cc.blit(row % 2 ? g.flippedV() : g, x, y);
             });
         });
         add("modeobjects/drakhornfire.png", [](Canvas &c) {
             Grid(c, 54, 32, [](Canvas &cc, int x, int y, int col, int row) {
-                Mask m(cc.width(), cc.height());
+                // a fire jet flying left: round head at the left, flickering tail to the right
+                Canvas g(54, 32);
+                Mask m(54, 32);
                 const int len = 40 + col * 4;
-                m.oval(x + 54 - len - 1, y + 6, len, 20).polygon({{x + 2, y + 16}, {x + 20, y + 8}, {x + 20, y + 24}});
-                const Rgb base = row < 4 ? Mix(TeamRamp(row).base(), Rgb(255, 160, 32), 0.5) : Rgb(248, 128, 32);
-                Paint(cc, m, MakeRamp(base), PaintStyle{true, true, true, false});
-                cc.fillEllipse(x + 40, y + 16, 6, 4, Rgb(255, 240, 160));
+                m.oval(2, 7, 22, 18).polygon({{12, 8}, {std::min(53, 12 + len), 16 + (col % 2 ? -2 : 2)}, {12, 24}});
+                const Rgb base = row < 2 ? Rgb(248, 128, 32) : Mix(TeamRamp(row / 2 - 1).base(), Rgb(255, 160, 32), 0.5);
+                Paint(g, m, MakeRamp(base), PaintStyle{true, true, true, false});
+                g.fillEllipse(11, 16, 6, 4, Rgb(255, 240, 160));
+                cc.blit(row % 2 ? g.mirrored() : g, x, y);
             });
         });
         add("modeobjects/areas.png", [](Canvas &c) { Zone(c, 32); });
@@ -422,28 +438,35 @@ struct Registrations {
         });
         add("modeobjects/thudmaws.png", [](Canvas &c) {
             static const Rgb colours[3] = {Rgb(96, 168, 72), Rgb(216, 72, 48), Rgb(96, 112, 200)};
-            Grid(c, 64, 64, [](Canvas &cc, int x, int y, int col, int row) { Thudmaws(cc, x, y, col, colours[row % 3]); });
+            Grid(c, 48, 64, [](Canvas &cc, int x, int y, int col, int row) { Thudmaws(cc, x, y, col, colours[row % 3]); });
         });
         add("eyecandy/thudmawsdead.png", [](Canvas &c) {
             static const Rgb colours[3] = {Rgb(96, 168, 72), Rgb(216, 72, 48), Rgb(96, 112, 200)};
             for (int row = 0; row < 3; row++) {
-                Canvas g(64, 64);
+                Canvas g(48, 64);
                 Thudmaws(g, 0, 0, 2, colours[row]);
-                c.blit(g.flippedV().scaled(48, 64), 0, row * 64);
+                c.blit(g.flippedV(), 0, row * 64);
             }
         });
         add("modeobjects/finflap.png", [](Canvas &c) {
             Grid(c, 32, 32, [](Canvas &cc, int x, int y, int col, int row) {
-                Finflap(cc, x, y, col, row < 4 ? TeamRamp(row).base() : Rgb(232, 88, 64), false);
+                static const Rgb kinds[3] = {Rgb(232, 88, 64), Rgb(64, 160, 232), Rgb(96, 192, 88)};
+                Canvas g(32, 32);
+                Finflap(g, 0, 0, col, kinds[row / 2], false);
+                cc.blit(row % 2 ? g : g.mirrored(), x, y);
             });
         });
         add("eyecandy/finflapdead.png", [](Canvas &c) {
-            for (int row = 0; row < 6; row++)
-                Finflap(c, 0, row * 32, 0, row < 4 ? TeamRamp(row).base() : Rgb(232, 88, 64), true);
+            static const Rgb kinds[3] = {Rgb(232, 88, 64), Rgb(64, 160, 232), Rgb(96, 192, 88)};
+            for (int row = 0; row < 6; row++) {
+                Canvas g(32, 32);
+                Finflap(g, 0, 0, 0, kinds[row / 2], true);
+                c.blit(row % 2 ? g : g.mirrored(), 0, row * 32);
+            }
         });
         add("projectiles/blastbolt.png", [](Canvas &c) {
             Grid(c, 32, 32, [](Canvas &cc, int x, int y, int col, int row) {
-                Blastbolt(cc, x, y, col, RowColour(row / 2), row % 2 == 1);
+                Blastbolt(cc, x, y, col, RowColour(row / 2), row % 2 == 0);
             });
         });
         add("eyecandy/blastboltdead.png", [](Canvas &c) {
@@ -454,30 +477,33 @@ struct Registrations {
             });
         });
         add("modeobjects/chicken.png", [](Canvas &c) {
-            Grid(c, 32, 32, [](Canvas &cc, int x, int y, int col, int row) {
-                Canvas g(32, 32);
-                Mask body(32, 32);
-                body.oval(4, 10, 22, 18).oval(16, 3, 12, 12);
-                Paint(g, body, MakeRamp(Rgb(244, 244, 248)), PaintStyle{true, true, true, false});
-                Mask comb(32, 32);
-                comb.oval(19, 0, 5, 5).oval(22, 1, 4, 4);
-                Paint(g, comb, MakeRamp(Rgb(232, 48, 48)));
-                g.fillRect(27, 7, 4, 3, Rgb(248, 176, 32));
-                g.fillRect(22, 6, 2, 2, INK);
-                g.line(12, 27, 10 + col * 3, 31, Rgb(232, 148, 24));
-                g.line(17, 27, 19 - col * 3, 31, Rgb(232, 148, 24));
-                cc.blit(row ? g.mirrored() : g, x, y);
-            });
+            Canvas g(32, 32);
+            Mask body(32, 32);
+            body.oval(4, 10, 22, 18).oval(16, 3, 12, 12);
+            Paint(g, body, MakeRamp(Rgb(244, 244, 248)), PaintStyle{true, true, true, false});
+            Mask comb(32, 32);
+            comb.oval(19, 0, 5, 5).oval(22, 1, 4, 4);
+            Paint(g, comb, MakeRamp(Rgb(232, 48, 48)));
+            g.fillRect(27, 7, 4, 3, Rgb(248, 176, 32));
+            g.fillRect(22, 6, 2, 2, INK);
+            g.line(12, 27, 10, 31, Rgb(232, 148, 24));
+            g.line(17, 27, 19, 31, Rgb(232, 148, 24));
+            c.blit(g.scaled(64, 64), 0, 0);
         });
         add("modeobjects/racegoal.png", RaceGoal);
         add("projectiles/fireball.png", [](Canvas &c) {
             Grid(c, 18, 18, [](Canvas &cc, int x, int y, int col, int row) {
-                DrawFireball(cc, x + 9, y + 9, 6, row < 4 ? Mix(TeamRamp(row).base(), Rgb(255, 160, 48), 0.45) : Rgb(248, 128, 32), col);
+                Canvas g(18, 18);
+                DrawFireball(g, 9, 9, 6, Mix(TeamRamp(row / 2).base(), Rgb(255, 160, 48), 0.45), col);
+                cc.blit(row % 2 ? g.mirrored() : g, x, y);
             });
         });
         add("projectiles/superfire.png", [](Canvas &c) {
             Grid(c, 32, 32, [](Canvas &cc, int x, int y, int col, int row) {
-                DrawFireball(cc, x + 16, y + 16, 12, row < 4 ? Mix(TeamRamp(row).base(), Rgb(255, 96, 32), 0.4) : Rgb(248, 96, 32), col);
+                const Rgb colour = row < 2 ? Rgb(248, 96, 32) : Mix(TeamRamp(row / 2 - 1).base(), Rgb(255, 96, 32), 0.4);
+                Canvas g(32, 32);
+                DrawFireball(g, 16, 16, 12, colour, 0); // trail to the left: flying right
+                cc.blit(row % 2 ? g : g.mirrored(), x, y);
             });
         });
         add("projectiles/hammer.png", [](Canvas &c) {
@@ -487,12 +513,12 @@ struct Registrations {
         });
         add("projectiles/sledgehammer.png", [](Canvas &c) {
             Grid(c, 32, 32, [](Canvas &cc, int x, int y, int col, int row) {
-                DrawHammer(cc, x + 16, y + 16, 30, col * PI / 4, Mix(RowColour(row), Rgb(120, 120, 136), 0.5));
+                DrawHammer(cc, x + 16, y + 16, 30, col * PI / 4, row == 0 ? Rgb(120, 120, 136) : Mix(RowColour(row - 1), Rgb(120, 120, 136), 0.5));
             });
         });
         add("projectiles/boomerang.png", [](Canvas &c) {
             Grid(c, 32, 32, [](Canvas &cc, int x, int y, int col, int row) {
-                DrawBoomerang(cc, x + 16, y + 16, col * PI / 2, Mix(RowColour(row / 2), Rgb(232, 160, 48), 0.5));
+                DrawBoomerang(cc, x + 16, y + 16, (row % 2 ? -col : col) * PI / 2, Mix(RowColour(row / 2), Rgb(232, 160, 48), 0.5));
             });
         });
         add("projectiles/shell.png", [](Canvas &c) {
@@ -506,8 +532,8 @@ struct Registrations {
             }
         });
         add("projectiles/bomb.png", [](Canvas &c) {
-            Grid(c, 35, 38, [](Canvas &cc, int x, int y, int col, int row) {
-                DrawBombBall(cc, x + 17, y + 22, 12, RowColour(row), col);
+            Grid(c, 28, 38, [](Canvas &cc, int x, int y, int col, int row) {
+                DrawBombBall(cc, x + 14, y + 25, 11, row == 0 ? Rgb(160, 160, 176) : RowColour(row - 1), col);
             });
         });
     }

@@ -108,7 +108,7 @@ void DrawBoomerang(Canvas &c, int cx, int cy, double angle, Rgb colour)
         return std::make_pair(cx + static_cast<int>(std::lround(u * ca - v * sa)), cy + static_cast<int>(std::lround(u * sa + v * ca)));
     };
     Mask m(c.width(), c.height());
-    m.polygon({rot(-12, 8), rot(0, -10), rot(12, 8), rot(8, 10), rot(0, -3), rot(-8, 10)});
+    m.polygon({rot(-13, 9), rot(-3, -11), rot(3, -11), rot(13, 9), rot(7, 12), rot(0, -1), rot(-7, 12)});
     Paint(c, m, MakeRamp(colour), PaintStyle{true, true, true, false});
 }
 
