@@ -1,6 +1,8 @@
 // The map compiler, run as the data tool and map makers run it: text in,
 // a map file out that the game's reader loads back as written.
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 
@@ -179,7 +181,8 @@ TEST_F(MapcTest, MistakesAreReportedWithTheirLine)
         testsupport::ProcessResult r = compile(c.text, out);
         EXPECT_EQ(r.exitStatus, 1);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_FALSE(testsupport::ReadFile(out).size() > 0 && c.message.find("line") == 0);
+        // A refused source leaves no map behind for the game to pick up.
+        EXPECT_EQ(access(out.c_str(), F_OK), -1);
     }
 }
 

@@ -527,8 +527,10 @@ bool CompileMapText(const std::string &text, const std::string &outPath, const s
         BuildPlatforms(src, map);
 
         int warpCells = CountWarpCells(map);
-        if (!map.saveMap(outPath))
+        if (!map.saveMap(outPath)) {
+            remove(outPath.c_str());
             throw CompileError(0, "couldn't write " + outPath);
+        }
         if (CountWarpCells(map) != warpCells) {
             remove(outPath.c_str());
             throw CompileError(0, "more than 32 warp openings");
