@@ -200,18 +200,29 @@ void Crown(Canvas &c)
 
 void Cape(Canvas &c)
 {
-    // 8 waving frames x 4 rows; left half faces left, right half (x + 128) right
+    // Rows: 0 flowing (four frames), 64 blown up while falling (three), 96 hanging (two).
+    // The right half is worn facing right: shoulder at the right edge, cloth behind to the left.
     const Ramp r = MakeRamp(Rgb(216, 40, 56));
-    for (int row = 0; row < 4; row++)
-        for (int f = 0; f < 4; f++) {
-            Canvas g(32, 32);
-            Mask m(32, 32);
-            const int wave = (f + row) % 4;
-            m.polygon({{20, 4 + row}, {26, 4 + row}, {24 - wave, 28}, {8 - wave * 2, 26 - wave}, {4, 16 + wave}});
-            Paint(g, m, r, PaintStyle{true, true, true, false});
-            c.blit(g, f * 32, row * 32);
-            c.blit(g.mirrored(), 128 + f * 32, row * 32);
-        }
+    auto cell = [&](int row, int f) {
+        Canvas g(32, 32);
+        Mask m(32, 32);
+        const int w = f % 2;
+        if (row == 0)
+            m.polygon({{30, 8}, {31, 14}, {20, 24 + w * 2}, {4, 22 - w * 3}, {1, 16 + w}, {10, 12}});
+        else if (row == 64)
+            m.polygon({{30, 26}, {31, 32}, {22, 28}, {8, 8 + f * 3}, {14, 4 + f * 2}, {24, 16}});
+        else
+            m.polygon({{27, 6}, {31, 8}, {30, 30}, {22 - w, 31}, {21, 14}});
+        Paint(g, m, r, PaintStyle{true, true, true, false});
+        c.blit(g, 128 + f * 32, row);
+        c.blit(g.mirrored(), f * 32, row);
+    };
+    for (int f = 0; f < 4; f++)
+        cell(0, f);
+    for (int f = 0; f < 3; f++)
+        cell(64, f);
+    for (int f = 0; f < 2; f++)
+        cell(96, f);
 }
 
 void ShellBounce(Canvas &c)
@@ -297,15 +308,16 @@ void BonusStars(Canvas &c)
 
 void ExtraLife(Canvas &c)
 {
+    // a 38 x 16 label per team colour (column) and number of lives (row: 1, 2, 3, 5)
     const char *labels[4] = {"1UP", "2UP", "3UP", "5UP"};
-    for (int row = 0; row < 2; row++)
-        for (int k = 0; k < 4; k++) {
+    for (int row = 0; row < 4; row++)
+        for (int colour = 0; colour < 4; colour++) {
             TextStyle st;
-            st.pixelSize = 12;
+            st.pixelSize = 11;
             st.top = Rgb(255, 255, 255);
-            st.bottom = row ? Rgb(255, 200, 64) : Rgb(120, 232, 96);
+            st.bottom = TeamRamp(colour).light();
             st.outlineColour = INK;
-            TextRenderer::Instance().drawCentred(c, k * 38 + 19, row * 32 + 9, labels[k], st);
+            TextRenderer::Instance().drawCentred(c, colour * 38 + 19, row * 16 + 1, labels[row], st);
         }
 }
 

@@ -185,21 +185,23 @@ void SliderBar(Canvas &c)
     }
 }
 
+// Field strips: rows 0 (normal) and 32 (highlighted), 512 wide; narrow rows
+// 128 and 160, 256 wide; between them the value arrows (left at (32, 64),
+// right at (32, 88), four 26 x 24 frames each) and a 24 x 24 slot frame at
+// (188, 88).
 void FieldSheet(Canvas &c, const Ramp &normal, const Ramp &high)
 {
     Strip(c, 0, normal);
     Strip(c, 32, high);
-    Strip(c, 64, MakeRamp(Darken(normal.base(), 0.2)));
-    Strip(c, 96, MakeRamp(Darken(high.base(), 0.2)));
     Strip(c, 128, normal, 256);
     Strip(c, 160, high, 256);
-    // arrows and a slot frame to the right of the narrow rows
-    Arrow(c, 280, 144, 3, 8, PANEL_HI);
-    Arrow(c, 304, 144, 1, 8, PANEL_HI);
-    Arrow(c, 280, 176, 0, 8, PANEL_HI);
-    Arrow(c, 304, 176, 2, 8, PANEL_HI);
-    c.frameRect(188, 88, 24, 24, INK);
-    c.frameRect(189, 89, 22, 22, Rgb(255, 255, 255));
+    for (int f = 0; f < 4; f++) {
+        const int nudge = f == 1 ? 1 : (f == 3 ? -1 : 0); // the arrows bob sideways
+        Arrow(c, 32 + f * 26 + 13 - nudge, 64 + 12, 3, 8, high);
+        Arrow(c, 32 + f * 26 + 13 + nudge, 88 + 12, 1, 8, high);
+    }
+    Bevel(c, 188, 88, 24, 24, MakeRamp(Darken(normal.base(), 0.3)), 1);
+    c.frameRect(189, 89, 22, 22, high.light());
 }
 
 void PlainField(Canvas &c)
@@ -248,18 +250,31 @@ void DialogFrame(Canvas &c)
     }
 }
 
+// Map filter marks: an empty box (0, 0) and the on mark (24, 0), two frames
+// of the membership mark at y 24, the edit icon (48, 0) and its armed look
+// (48, 32), and the small filter icon at (0, 48).
 void MapFilter(Canvas &c)
 {
-    // row 0: empty boxes; row 24: a tick growing in four frames
-    for (int f = 0; f < 4; f++) {
-        Bevel(c, f * 24 + 2, 2, 20, 20, PANEL_OFF, 1);
-        Bevel(c, f * 24 + 2, 26, 20, 20, MakeRamp(Rgb(64, 160, 72)), 1);
-        Mask tick(c.width(), c.height());
-        tick.thickLine(f * 24 + 6, 36, f * 24 + 10, 41, 3);
-        if (f > 0)
-            tick.thickLine(f * 24 + 10, 41, f * 24 + 11 + 2 * f + 2, 33 - f, 3);
-        Paint(c, tick, MakeRamp(Rgb(248, 248, 255)));
+    const Ramp green = MakeRamp(Rgb(64, 160, 72));
+    Bevel(c, 2, 2, 20, 20, PANEL_OFF, 1);
+    Bevel(c, 26, 2, 20, 20, green, 1);
+    Mask tick(c.width(), c.height());
+    tick.thickLine(30, 12, 34, 17, 3).thickLine(34, 17, 41, 7, 3);
+    Paint(c, tick, MakeRamp(Rgb(248, 248, 255)));
+    for (int f = 0; f < 2; f++) {
+        Ball(c, f * 24 + 12, 36, 8 - f, 8 - f, MakeRamp(Rgb(248, 200, 48)));
+        c.fillRect(f * 24 + 9, 33, 2, 2, Rgb(255, 255, 240));
     }
+    for (int look = 0; look < 2; look++) { // a pencil
+        const int y = look * 32;
+        Mask pencil(c.width(), c.height());
+        pencil.polygon({{52, y + 26}, {54, y + 20}, {72, y + 2}, {78, y + 8}, {60, y + 26}});
+        Paint(c, pencil, look ? PANEL_HI : MakeRamp(Rgb(216, 176, 96)), PaintStyle{true, true, true, false});
+        c.fillRect(52, y + 25, 3, 3, INK);
+    }
+    Mask funnel(c.width(), c.height());
+    funnel.polygon({{1, 49}, {15, 49}, {9, 56}, {9, 63}, {7, 63}, {7, 56}});
+    Paint(c, funnel, MakeRamp(Rgb(96, 200, 232)));
 }
 
 // A badge per game mode: a coloured disc with a symbol.
@@ -288,7 +303,6 @@ void DialogButton(Canvas &c)
     Panel(c, 0, 34, 80, 34, PANEL_HI, 8);
 }
 
-void PanelOnly(Canvas &c) { Panel(c, 0, 0, c.width(), c.height(), PANEL, 12); }
 
 void PowerupSplash(Canvas &c)
 {
@@ -343,14 +357,20 @@ void MapFlags(Canvas &c)
     }
 }
 
+// One row per place (gold, silver, bronze, fourth), four glinting frames.
 void TourMarkers(Canvas &c)
 {
-    for (int i = 0; i < 16; i++) {
-        const int x = (i % 4) * 32, y = (i / 4) * 32;
-        Ball(c, x + 16, y + 16, 12, 12, i < 4 ? TeamRamp(i) : MakeRamp(Rgb(160 + i * 5, 160, 176)));
-        if (i >= 4)
-            c.fillRect(x + 12, y + 12, 8, 8, Rgb(255, 255, 255));
-    }
+    const Rgb medals[4] = {Rgb(248, 200, 48), Rgb(200, 204, 216), Rgb(208, 128, 64), Rgb(120, 128, 160)};
+    TextStyle st;
+    st.pixelSize = 12;
+    st.outlineColour = INK;
+    for (int place = 0; place < 4; place++)
+        for (int f = 0; f < 4; f++) {
+            const int x = f * 32, y = place * 32;
+            Ball(c, x + 16, y + 16, 12, 12, MakeRamp(medals[place]));
+            TextRenderer::Instance().drawCentred(c, x + 16, y + 9, std::to_string(place + 1), st);
+            c.fillRect(x + 8 + f * 4, y + 7, 2, 2, Rgb(255, 255, 255));
+        }
 }
 
 void BoxedNumbers(Canvas &c)
@@ -439,11 +459,23 @@ ArtRegistration r14("menu/menu_mode_large.png", [](Canvas &c) {
 });
 ArtRegistration r15("menu/dialog.png", DialogBox);
 ArtRegistration r16("menu/dialog_button.png", DialogButton);
-ArtRegistration r17("menu/tournament_background.png", PanelOnly);
+ArtRegistration r17("menu/tournament_background.png", [](Canvas &c) {
+    // a row background (y 0) and its flashing look (y 64)
+    Panel(c, 0, 0, 580, 64, PANEL, 10);
+    Panel(c, 0, 64, 580, 64, PANEL_HI, 10);
+});
 ArtRegistration r18("menu/tournament_powerup_splash.png", PowerupSplash);
 ArtRegistration r19("menu/player_select_background.png", TeamBackground);
 ArtRegistration r20("menu/player_select_ready.png", ReadyPanel);
-ArtRegistration r21("menu/menu_ipfield.png", PanelOnly);
+ArtRegistration r21("menu/menu_ipfield.png", [](Canvas &c) {
+    // the field (y 0), highlighted (y 51), and four 60 x 61 cursor frames from y 102
+    Panel(c, 0, 0, 278, 51, PANEL, 10);
+    Panel(c, 0, 51, 278, 51, PANEL_HI, 10);
+    for (int f = 0; f < 4; f++)
+        for (int t = 0; t < 3; t++)
+            c.frameRect(f * 60 + 4 + t + f % 2, 106 + t + f % 2, 52 - 2 * (t + f % 2), 53 - 2 * (t + f % 2),
+                        t == 1 ? Lighten(PANEL_HI.base(), 0.15 * f) : INK);
+});
 ArtRegistration r22("menu/menu_selectfield.png", [](Canvas &c) { FieldSheet(c, PANEL, PANEL_HI); });
 ArtRegistration r23("menu/menu_selectfield_disabled.png", [](Canvas &c) { FieldSheet(c, PANEL_OFF, MakeRamp(Rgb(136, 128, 112))); });
 ArtRegistration r24("menu/menu_map_flags.png", MapFlags);
