@@ -60,3 +60,11 @@ bool ReadOptionsFileBytes(const std::string &path, std::vector<uint8_t> &bytes);
 // Writes through a temporary file renamed over the old one, so a failed or
 // interrupted save never destroys the user's settings. False on any failure.
 bool WriteOptionsFileBytes(const std::string &path, const std::vector<uint8_t> &bytes);
+
+// Start-up: reads options.bin into game_values, the modes' goals and the
+// content lists' current entries, then applies the volumes. False when the
+// file was missing or refused (every default stays).
+bool ReadGameOptions();
+// Writes options.bin from game_values, the given menu values and the
+// current entries of the content lists. No message on failure.
+bool WriteGameOptions(const OptionsMenuValues &menu);

@@ -4,18 +4,25 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <SDL.h>
+
+#include "content/contentlists.h"
+#include "content/splash.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
+#include "engine/options.h"
 #include "engine/sfx.h"
 #include "match/gamemode.h"
 #include "match/rungame.h"
 #include "match/score.h"
 #include "menu/menu.h"
+#include "player/playerpose.h"
 
 namespace {
 
 const char *const RULE_LINE =
     "-------------------------------------------------------------------------------";
+const char *const WINDOW_ICON_TITLE = "brx.ico";
 
 void PrintBanner()
 {
@@ -25,10 +32,27 @@ void PrintBanner()
     puts("\n---------------- startup ----------------");
 }
 
+void SetUpWindow()
+{
+    char caption[64];
+    std::snprintf(caption, sizeof(caption), "%s %s", GAME_NAME, GAME_VERSION);
+    SDL_WM_SetCaption(caption, WINDOW_ICON_TITLE);
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
 void CreateScores()
 {
     for (int16_t team = 0; team < NUM_TEAMS; team++)
         score[team] = new CScore(team);
+}
+
+void SelectFirstListEntries()
+{
+    SimpleFileList *lists[] = {&announcerlist, &menugraphicspacklist, &gamegraphicspacklist, &soundpacklist};
+    for (SimpleFileList *list : lists)
+        if (!list->items.empty())
+            list->currentIndex = 0;
+    musiclist.currentPack = 0;
 }
 
 void RunStateLoop()
@@ -51,6 +75,16 @@ void RunStateLoop()
     }
 }
 
+void FreeFrameSet(gfxSprite **&frames)
+{
+    if (!frames)
+        return;
+    for (int i = 0; i < PGFX_LAST; i++)
+        delete frames[i];
+    delete[] frames;
+    frames = nullptr;
+}
+
 void Shutdown()
 {
     puts("\n---------------- shutdown ----------------");
@@ -59,6 +93,9 @@ void Shutdown()
     gfx_close();
 
     for (int i = 0; i < NUM_TEAMS; i++) {
+        FreeFrameSet(spr_player[i]);
+        FreeFrameSet(spr_kwekbird[i]);
+        FreeFrameSet(spr_fusekin[i]);
         delete score[i];
         score[i] = nullptr;
     }
@@ -78,12 +115,14 @@ int GameMain()
 
     sfx_init(); // without an audio device the game runs silent
     OpenJoysticks();
+    SetUpWindow();
 
     puts("\n---------------- loading ----------------");
 
     CreateScores();
 
-    SetGameStateDefaults(game_values, 0, nullptr);
+    SetGameStateDefaults(game_values, static_cast<int>(filterslist.items.size()), nullptr);
+    SelectFirstListEntries();
     for (int p = 0; p < NUM_PLAYER_SLOTS; p++) {
         respawn[p] = 0;
         projectiles[p] = 0;
@@ -93,6 +132,8 @@ int GameMain()
     game_values.gameMode = gamemodes[0];
     SetGameModeOptionDefaults(game_values.modeOptions);
 
+    ReadGameOptions();
+
     if (game_values.fullscreen) {
         gfx_setresolution(ARENA_WIDTH, ARENA_HEIGHT, true);
         blitdest = screen;
@@ -101,6 +142,14 @@ int GameMain()
     game_values.playerInput.CheckIfMouseUsed();
 
     srand(static_cast<unsigned>(time(nullptr)));
+
+    if (!LoadAndSplashScreen()) {
+        puts("\n---------------- EXIT DURING LOADING ----------------\n");
+        sfx_close();
+        gfx_close();
+        // Leaving by choice is a normal end; a missing start image is not.
+        return SplashEndedByError() ? EXIT_FAILURE : 0;
+    }
 
     puts("\n---------------- ready, steady, go! ----------------");
 

@@ -1,0 +1,55 @@
+#pragma once
+// Loading of images, fonts, skins and sounds from the data tree, and the one
+// failure policy the list loaders share: the first file that fails is shown
+// (while load messages are on), the program waits for a key, and the rest of
+// that list is skipped.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class gfxSprite;
+class gfxFont;
+class sfxSound;
+
+// The single loaders: true when the engine load succeeded; otherwise the
+// error line is drawn at the top left while load messages are on.
+bool __load_gfx(gfxSprite &sprite, const std::string &path);
+bool __load_gfxck(gfxSprite &sprite, const std::string &path);
+bool __load_gfxa(gfxSprite &sprite, const std::string &path, uint8_t alpha);
+bool __load_sfx(sfxSound &sound, const std::string &path);
+bool __load_gfxfullskin(gfxSprite **frames, const std::string &path, int16_t colour);
+bool __load_gfxmenuskin(gfxSprite **frames, const std::string &path, int16_t colour);
+
+// A player's in-game frames, and the two menu frames of a player slot, from
+// an entry of the skin list. False for a skin index outside the list.
+bool LoadFullSkin(gfxSprite **frames, int16_t skin, int16_t colour);
+bool LoadFullSkin(gfxSprite **frames, const std::string &path, int16_t colour);
+bool LoadMenuSkin(int16_t player, int16_t skin, int16_t colour);
+
+// Draws text at the top left with the small menu font while load messages
+// are on (nothing when that font has no image).
+void _load_drawmsg(const std::string &text);
+// Blocks until a key is pressed (a handheld button that emulates a key
+// counts); the window-close request is ignored. Shows the frame first, so a
+// line drawn just before is visible.
+void _load_waitforkey();
+
+// The list loaders.
+bool LoadStartGraphics();
+bool LoadMenuGraphics();
+bool LoadGameGraphics();
+bool LoadGameSounds();
+
+// Rows of the game sprite table (for checks of the data tree).
+size_t GameSpriteCount();
+
+// The folder of the current entry of a pack list (the Classic pack when the
+// list is empty).
+class SimpleFileList;
+std::string CurrentPackFolder(const SimpleFileList &packs);
+
+// Called once each time the loaders wait for a key or a splash frame
+// passes; tests use it to push events. Null in the game.
+using LoadFrameHook = void (*)();
+extern LoadFrameHook g_loadFrameHook;

@@ -1,0 +1,136 @@
+// The real program in a real window (Xvfb), driven with key presses from
+// xdotool, as a player would start it. Screenshots of the splash logo and
+// the credits screen land in <build>/screenshots for a person to look at.
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "support/process_runner.h"
+
+namespace {
+
+using testsupport::ProcessOptions;
+using testsupport::ProcessResult;
+
+const std::string RULE(79, '-');
+
+bool Exists(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+class XServer
+{
+  public:
+    XServer()
+    {
+        display = ":" + std::to_string(90 + getpid() % 100);
+        pid = fork();
+        if (pid == 0) {
+            int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                  static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 100 && !ready; i++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ready = Run("/usr/bin/xdpyinfo", {}) == 0;
+        }
+    }
+    ~XServer()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    int Run(const std::string &program, const std::vector<std::string> &args) const
+    {
+        std::vector<std::string> argv = {program};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ProcessOptions options;
+        options.env = {"DISPLAY=" + display};
+        options.timeoutMs = 10000;
+        return testsupport::RunProcess(argv, options).exitStatus;
+    }
+
+    std::string display;
+    pid_t pid = -1;
+    bool ready = false;
+};
+
+TEST(Window, SplashCreditsAndCleanExitWithKeys)
+{
+    for (const char *tool : {"/usr/bin/Xvfb", "/usr/bin/xdotool", "/usr/bin/import", "/usr/bin/xdpyinfo"})
+        if (!Exists(tool))
+            GTEST_SKIP() << tool << " is missing (scripts/setup installs it)";
+
+    XServer x;
+    ASSERT_TRUE(x.ready) << "Xvfb did not start";
+
+    const std::string shots = std::string(BRAWLBIT_BUILD_DIR) + "/screenshots";
+    mkdir(shots.c_str(), 0755);
+    const std::string home = testsupport::MakeTempDir();
+    ASSERT_FALSE(home.empty());
+
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        auto wait = [&](int ms) {
+            for (int t = 0; t < ms && !done; t += 50)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        };
+        wait(1500); // the logo fades in
+        x.Run("/usr/bin/import", {"-window", "root", shots + "/splash.png"});
+        x.Run("/usr/bin/xdotool", {"mousemove", "10", "10"});
+        x.Run("/usr/bin/xdotool", {"key", "Return"}); // skip to loading
+        wait(2500);
+        x.Run("/usr/bin/import", {"-window", "root", shots + "/credits.png"});
+        while (!done) {
+            x.Run("/usr/bin/xdotool", {"key", "Return"}); // leave the credits
+            wait(500);
+        }
+    });
+
+    ProcessOptions options;
+    options.workingDir = testsupport::GameDir();
+    options.env = {"DISPLAY=" + x.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "PWD=" + home};
+    options.timeoutMs = 60000;
+    ProcessResult r = testsupport::RunProcess({testsupport::GameBinary()}, options);
+    done = true;
+    player.join();
+
+    ASSERT_FALSE(r.timedOut) << r.out << r.err;
+    EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+
+    const std::string banner = RULE + "\n Brawlbit 1.7\n" + RULE + "\n\n---------------- startup ----------------\n";
+    EXPECT_EQ(r.out.compare(0, banner.size(), banner), 0) << r.out;
+    std::string::size_type at = 0;
+    for (const char *section : {"\n---------------- loading ----------------\n",
+                                "\n---------------- ready, steady, go! ----------------\n",
+                                "\n---------------- shutdown ----------------\n"}) {
+        std::string::size_type found = r.out.find(section, at);
+        ASSERT_NE(found, std::string::npos) << section << "\n" << r.out;
+        at = found + 1;
+    }
+    EXPECT_EQ(r.out.find(" ERROR"), std::string::npos) << r.out;
+    EXPECT_TRUE(Exists(shots + "/splash.png"));
+    EXPECT_TRUE(Exists(shots + "/credits.png"));
+    EXPECT_TRUE(Exists(home + "/options.bin"));
+    testsupport::RemoveTree(home);
+}
+
+} // namespace
