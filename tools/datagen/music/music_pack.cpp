@@ -83,9 +83,15 @@ std::vector<Song> PackSongs()
     win.hat = SIXTEENTH_HATS;
     songs.push_back({"Special/victory.ogg", 6.0, win});
 
-    // One song per category, each in its own mood.
+    // At least one song per category, each in its own mood.
     Mood land = MakeMood(138, 67, MAJOR, {0, 4, 5, 3}, Wave::Square, 0.5, BassStyle::Pulse, 11);
     songs.push_back({"Land/green_run.ogg", LOOP_SECONDS, land});
+
+    Mood landAlt = MakeMood(122, 62, MIXOLYDIAN, {0, 3, 6, 0, 0, 3, 4, 4}, Wave::Square, 0.25,
+                            BassStyle::RootFifth, 31);
+    landAlt.arpeggio = true;
+    landAlt.density = 0.5;
+    songs.push_back({"Land/sunny_steps.ogg", LOOP_SECONDS, landAlt});
 
     Mood underground = MakeMood(108, 57, DORIAN, {0, 0, 3, 0, 6, 6, 3, 4}, Wave::Square, 0.25,
                                 BassStyle::RootFifth, 12);
@@ -111,6 +117,14 @@ std::vector<Song> PackSongs()
     castle.kick = "x...x...x...x...";
     castle.density = 0.5;
     songs.push_back({"Castle/stone_halls.ogg", LOOP_SECONDS, castle});
+
+    Mood castleAlt = MakeMood(92, 57, MINOR, {0, 5, 6, 4}, Wave::Triangle, 0.5, BassStyle::Long, 32);
+    castleAlt.leadVibrato = 0.35;
+    castleAlt.kick = "x.......x.......";
+    castleAlt.snare = "........x.......";
+    castleAlt.hat = "";
+    castleAlt.echoFeedback = 0.35;
+    songs.push_back({"Castle/torchlight.ogg", LOOP_SECONDS, castleAlt});
 
     Mood platforms = MakeMood(148, 65, MIXOLYDIAN, {0, 6, 3, 0}, Wave::Square, 0.5, BassStyle::RootFifth, 15);
     platforms.hat = SIXTEENTH_HATS;
