@@ -104,10 +104,11 @@ TEST(GeneratedImages, EveryTableEntryHasItsSizeAndA24BitFormat)
     }
 }
 
-// Keyed sheets whose cells are whole squares (blocks and boxed markers).
+// Keyed sheets whose cells are whole squares (blocks, boxed markers, falling water).
 bool SolidSquares(const std::string &path)
 {
-    for (const char *name : {"blocks/", "throwblock.png", "crushlock.png", "menu_boxed_numbers.png", "menu_warp_"})
+    for (const char *name : {"blocks/", "throwblock.png", "crushlock.png", "menu_boxed_numbers.png", "menu_warp_",
+                             "map/waterfall.png"})
         if (path.find(name) != std::string::npos && path.find("switchblock") == std::string::npos &&
             path.find("viewblock") == std::string::npos && path.find("flipblock") == std::string::npos)
             return true;
