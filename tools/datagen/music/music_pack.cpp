@@ -1,6 +1,6 @@
 // Writes the game's music pack: four special tracks listed in "Music.txt",
-// one song in each of the eleven category folders (found by the folder
-// scan), and an example of per-map and per-background songs.
+// one or more songs in each of the eleven category folders (found by the
+// folder scan), and an example of per-map and per-background songs.
 
 #include <atomic>
 #include <cstdio>
