@@ -210,6 +210,41 @@ void CaveWall(Canvas &c, const Ramp &r, int seed)
         }
 }
 
+// Darkens the picture towards its top and bottom, so walls seem to recede.
+void Vignette(Canvas &c, Rgb dark, double strength)
+{
+    for (int y = 0; y < H; y++) {
+        const double t = std::fabs(y - H * 0.45) / (H * 0.55);
+        const double a = strength * t * t;
+        for (int x = 0; x < W; x++)
+            c.set(x, y, Mix(c.get(x, y), dark, std::floor(a * 6 + BayerThreshold(x, y)) / 6));
+    }
+}
+
+// A round pipe standing upright, shaded as a cylinder lit from the left.
+void PipeColumn(Canvas &c, int x, int w, const Ramp &r, int collarY)
+{
+    for (int y = 0; y < H; y++) {
+        const bool collar = y >= collarY && y < collarY + 20;
+        const int cx = collar ? x - 6 : x, cw = collar ? w + 12 : w;
+        for (int i = 0; i < cw; i++) {
+            const double t = double(i) / (cw - 1);
+            Rgb col = t < 0.1 ? r.light() : (t < 0.2 ? r.shine() : (t < 0.5 ? r.base() : (t < 0.75 ? Dither(r.base(), r.shadow(), 0.5, cx + i, y) : r.shadow())));
+            if (i == 0 || i == cw - 1 || (collar && (y == collarY || y == collarY + 19)))
+                col = r.outline();
+            c.set(cx + i, y, col);
+        }
+    }
+}
+
+void Crystal(Canvas &c, int x, int y, int h, const Ramp &r)
+{
+    Mask m(W, H);
+    m.polygon({{x, y}, {x + h / 4, y - h}, {x + h / 2, y}});
+    m.polygon({{x + h / 3, y}, {x + h / 2 + 2, y - h * 2 / 3}, {x + h * 3 / 4, y}});
+    Paint(c, m, r, PaintStyle{true, true, true, false});
+}
+
 void Pillar(Canvas &c, int x, int w, const Ramp &r)
 {
     for (int y = 0; y < H; y++)
@@ -392,22 +427,21 @@ void Draw(Canvas &c, const std::string &name)
     } else if (name.rfind("Underground_", 0) == 0) {
         CaveWall(c, MakeRamp(name == "Underground_Cave.png" ? Rgb(72, 64, 104) : Rgb(120, 80, 56)), seed);
         if (name == "Underground_DarkPipes.png")
-            for (int k = 0; k < 4; k++) {
-                Canvas p(W, H, Rgb(0, 0, 0));
-                const Ramp g = MakeRamp(Rgb(40, 104, 64));
-                const int x = 40 + k * 170;
-                Mask m(W, H);
-                m.rect(x, 0, 56, H).rect(x - 6, 160 + k * 40, 68, 24);
-                Paint(c, m, g, PaintStyle{true, true, true, true});
-            }
+            for (int k = 0; k < 4; k++)
+                PipeColumn(c, 40 + k * 160, 56, MakeRamp(Rgb(40, 112, 72)), 120 + k * 60);
+        if (name == "Underground_Cave.png")
+            for (int k = 0; k < 7; k++)
+                Crystal(c, 30 + k * 92, 470 - static_cast<int>(Hash(seed, k + 60) % 40), 40 + static_cast<int>(Hash(seed, k + 61) % 40),
+                        MakeRamp(k % 2 ? Rgb(120, 216, 248) : Rgb(232, 120, 232)));
         if (name == "Underground_RockWallAndPlants.png")
-            for (int k = 0; k < 20; k++) {
+            for (int k = 0; k < 16; k++) {
                 Mask v(W, H);
-                const int x = static_cast<int>(Hash(seed, k) % W), len = 60 + static_cast<int>(Hash(seed, k + 1) % 160);
-                v.thickLine(x, 0, x + static_cast<int>(Hash(seed, k + 2) % 20) - 10, len, 3);
-                for (int l = 10; l < len; l += 18)
-                    v.oval(x - 6 + (l % 3), l, 8, 5);
-                Paint(c, v, MakeRamp(Rgb(64, 152, 72)));
+                const int x = static_cast<int>(Hash(seed, k) % W), len = 80 + static_cast<int>(Hash(seed, k + 1) % 200);
+                const int sway = static_cast<int>(Hash(seed, k + 2) % 20) - 10;
+                v.thickLine(x, 0, x + sway, len, 3);
+                for (int l = 12; l < len; l += 16)
+                    v.oval(x + sway * l / len + ((l / 16) % 2 ? 1 : -9), l, 9, 6);
+                Paint(c, v, MakeRamp(Rgb(72, 168, 80)), PaintStyle{true, true, false, false});
             }
         // stalactites
         for (int k = 0; k < 16; k++) {
@@ -416,6 +450,7 @@ void Draw(Canvas &c, const std::string &name)
             s.polygon({{x, 0}, {x + 18, 0}, {x + 9, 30 + static_cast<int>(Hash(seed, k + 50) % 50)}});
             Paint(c, s, MakeRamp(name == "Underground_Cave.png" ? Rgb(96, 88, 136) : Rgb(152, 104, 72)));
         }
+        Vignette(c, Rgb(12, 8, 20), 0.7);
     } else if (name.rfind("Clouds_", 0) == 0) {
         Sky(c, Rgb(56, 120, 232), Rgb(176, 216, 255));
         Clouds(c, seed, 10, 20, 300, cloudWhite);
