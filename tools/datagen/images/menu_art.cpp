@@ -148,16 +148,17 @@ void Credits(Canvas &c)
 {
     Panel(c, 0, 0, 186, 200, PANEL, 10);
     TextRenderer &tr = TextRenderer::Instance();
-    TextStyle head = Title(18, Rgb(255, 240, 160), Rgb(248, 176, 48));
-    TextStyle body = Title(11, Rgb(255, 255, 255), Rgb(200, 216, 255));
+    TextStyle head = Title(20, Rgb(255, 240, 160), Rgb(248, 176, 48));
+    // large enough to survive the halving of the frame on the handheld screen
+    TextStyle body = Title(14, Rgb(255, 255, 255), Rgb(200, 216, 255));
     body.shadow = 0;
-    tr.drawCentred(c, 93, 12, "Credits", head);
-    const char *lines[] = {"Made by the", "Brawlbit team", "", "Pictures, sounds", "and arenas drawn", "by our own tools", "", "Thanks for playing!"};
-    int y = 44;
+    tr.drawCentred(c, 93, 10, "Credits", head);
+    const char *lines[] = {"Made by the", "Brawlbit team", "", "Art, sound and", "arenas made", "by our own tools"};
+    int y = 46;
     for (const char *l : lines) {
         if (*l)
             tr.drawCentred(c, 93, y, l, body);
-        y += 17;
+        y += 22;
     }
 }
 
