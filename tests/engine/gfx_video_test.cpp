@@ -63,11 +63,15 @@ TEST(Video, StartUpWithoutAPaletteGoesOn)
     testsupport::ProcessOptions options;
     options.workingDir = game;
     options.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    options.timeoutMs = 60000;
+    // Nobody presses a key here, so the splash screen waits for ever: stop
+    // it once it had time to get past the palette and into loading.
+    options.timeoutMs = 4000;
     testsupport::ProcessResult r = testsupport::RunProcess({testsupport::GameBinary()}, options);
-    ASSERT_FALSE(r.timedOut);
-    EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("\nCouldn't load color palette: "), std::string::npos) << r.out;
+    std::string::size_type paletteLine = r.out.find("\nCouldn't load color palette: ");
+    ASSERT_NE(paletteLine, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("loading sprite ", paletteLine), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("EXIT DURING LOADING"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.timedOut || r.exitStatus == 0) << r.out << r.err;
 }
 
 } // namespace
