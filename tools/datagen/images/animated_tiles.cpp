@@ -91,7 +91,9 @@ void DrawLavaFrame(Canvas &c, int x, int y, int frame, bool surface)
                 col = LAVA_LIGHT;
             else {
                 // slow swirls of hotter rock
-                const double s = std::sin((i + frame * 4) * 0.35) + std::sin((j + i * 0.5) * 0.4 - frame * 0.8);
+                // periodic over one tile both ways, and over the three frames
+                const double k = 2 * PI / CELL;
+                const double s = std::sin(i * 2 * k + frame * 2 * PI / 3) + std::sin(j * 2 * k + i * k - frame * 2 * PI / 3);
                 col = s > 1.2 ? LAVA_LIGHT : (s > 0.2 ? LAVA_MID : Dither(LAVA_MID, LAVA_DARK, 0.6, x + i, y + j));
             }
             c.set(x + i, y + j, col);
