@@ -19,15 +19,36 @@ struct NoiseSource {
     }
 };
 
-double Oscillator(Wave wave, double phase, double duty)
+// Rounds off a jump of the waveform over the samples next to it (a
+// polynomial band-limited step), so high notes do not fold back as
+// whistling alias tones at our modest sample rate.
+double PolyBlep(double t, double dt)
+{
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+// phase in [0, 1); dt = phase advance per sample.
+double Oscillator(Wave wave, double phase, double duty, double dt)
 {
     switch (wave) {
-    case Wave::Square:
-        return phase < duty ? 1.0 : -1.0;
+    case Wave::Square: {
+        double falling = phase + 1.0 - duty;
+        if (falling >= 1.0)
+            falling -= 1.0;
+        return (phase < duty ? 1.0 : -1.0) + PolyBlep(phase, dt) - PolyBlep(falling, dt);
+    }
     case Wave::Triangle:
         return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
     case Wave::Saw:
-        return 2.0 * phase - 1.0;
+        return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
     case Wave::Sine:
         return std::sin(TWO_PI * phase);
     case Wave::Noise:
@@ -70,7 +91,8 @@ void Buffer::add(const Tone &tone)
         double f = freq;
         if (tone.vibratoSemitones != 0.0)
             f *= std::pow(2.0, tone.vibratoSemitones * std::sin(vibratoStep * double(i)) / 12.0);
-        phase += f / SAMPLE_RATE;
+        const double dt = std::min(f / SAMPLE_RATE, 0.5);
+        phase += dt;
         bool wrapped = false;
         while (phase >= 1.0) {
             phase -= 1.0;
@@ -82,7 +104,7 @@ void Buffer::add(const Tone &tone)
                 noiseLevel = noise.next();
             value = noiseLevel;
         } else {
-            value = Oscillator(tone.wave, phase, tone.duty);
+            value = Oscillator(tone.wave, phase, tone.duty, dt);
         }
 
         double env = 1.0;
