@@ -48,24 +48,26 @@ Ramp SwitchRamp(int colour)
 
 void DrawBreakableBlock(Canvas &c, int x, int y, int frame)
 {
-    // Yellow stone bricks in two courses each way, mortar dark.
-    Bevel(c, x, y, CELL, CELL, BRICK, 1);
-    const Rgb mortar = BRICK.outline();
-    c.fillRect(x + 1, y + 15, 30, 1, mortar);
-    c.fillRect(x + 15, y + 1, 1, 14, mortar);
-    c.fillRect(x + 8, y + 16, 1, 15, mortar);
-    c.fillRect(x + 23, y + 16, 1, 15, mortar);
-    // light top edges of each brick
-    c.fillRect(x + 2, y + 16, 6, 1, BRICK.light());
-    c.fillRect(x + 9, y + 16, 14, 1, BRICK.light());
-    c.fillRect(x + 16, y + 2, 14, 1, BRICK.light());
-    c.fillRect(x + 24, y + 16, 6, 1, BRICK.light());
-    c.fillRect(x + 2, y + 14, 13, 1, BRICK.shadow());
-    c.fillRect(x + 16, y + 14, 14, 1, BRICK.shadow());
-    c.fillRect(x + 2, y + 30, 29, 1, BRICK.shadow());
-    // a pair of eyes, the block's character
-    c.fillRect(x + 11, y + 5 + 0, 2, 6, BRICK.outline());
-    c.fillRect(x + 19, y + 5 + 0, 2, 6, BRICK.outline());
+    // Yellow bricks in four staggered courses, dark mortar, each brick lit on top.
+    c.fillRect(x, y, CELL, CELL, BRICK.outline());
+    for (int row = 0; row < 4; row++)
+        for (int k = -1; k < 3; k++) {
+            const int bx = x + k * 16 + (row % 2) * 8, by = y + row * 8;
+            for (int j = 0; j < 7; j++)
+                for (int i = 0; i < 15; i++) {
+                    const int px = bx + i;
+                    if (px < x + 1 || px >= x + CELL - 1 || by + j < y + 1 || by + j >= y + CELL - 1)
+                        continue;
+                    Rgb col = BRICK.base();
+                    if (j == 0 || i == 0)
+                        col = BRICK.light();
+                    else if (j == 6 || i == 14)
+                        col = BRICK.shadow();
+                    else if (j == 1 && i == 1)
+                        col = BRICK.shine();
+                    c.set(px, by + j, col);
+                }
+        }
     Glint(c, x, y, frame, BRICK);
 }
 
