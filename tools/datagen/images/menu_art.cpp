@@ -9,6 +9,7 @@
 #include "art/shading.h"
 #include "art/text.h"
 #include "images/block_art.h"
+#include "images/items.h"
 
 namespace {
 
@@ -278,22 +279,132 @@ void MapFilter(Canvas &c)
     Paint(c, funnel, MakeRamp(Rgb(96, 200, 232)));
 }
 
-// A badge per game mode: a coloured disc with a symbol.
-void ModeIcon(Canvas &c, int x, int y, int size, int mode)
+// A picture per game mode (by mode number), drawn at 32 x 32.
+void ModeIcon32(Canvas &c, int x, int y, int mode)
 {
-    static const Rgb colours[19] = {Rgb(200, 64, 56),  Rgb(232, 120, 40), Rgb(240, 200, 48), Rgb(72, 176, 72),
-                                    Rgb(64, 128, 232), Rgb(160, 88, 216), Rgb(232, 88, 160), Rgb(96, 200, 200),
-                                    Rgb(176, 128, 72), Rgb(128, 128, 144), Rgb(248, 232, 96), Rgb(56, 96, 176),
-                                    Rgb(216, 48, 96),  Rgb(104, 184, 56), Rgb(248, 160, 104), Rgb(136, 72, 184),
-                                    Rgb(40, 152, 120), Rgb(192, 192, 208), Rgb(232, 64, 64)};
-    static const char *symbols[19] = {"\x21", "K", "T", "$", "J", "S", "E", "F", "C", "G",
-                                      "*", "D", "H", "R", "O", "Z", "B", "W", "?"};
-    const int r = size / 2 - 1;
-    Ball(c, x + size / 2, y + size / 2, r - 1, r - 1, MakeRamp(colours[mode % 19]));
-    TextStyle st;
-    st.pixelSize = size <= 16 ? 10 : 18;
-    st.outlineColour = INK;
-    TextRenderer::Instance().drawCentred(c, x + size / 2, y + (size <= 16 ? 2 : 5), symbols[mode % 19], st);
+    const Ramp white = MakeRamp(Rgb(244, 244, 248));
+    const Ramp gold = MakeRamp(Rgb(248, 200, 48));
+    const Ramp red = MakeRamp(Rgb(224, 56, 56));
+    const Ramp grey = MakeRamp(Rgb(150, 150, 166));
+    Mask m(c.width(), c.height());
+    PaintStyle shiny{true, true, true, false};
+    switch (mode) {
+    case 0: // fighting: two crossed hammers
+        DrawHammer(c, x + 12, y + 16, 26, -0.6, Rgb(176, 180, 196));
+        DrawHammer(c, x + 20, y + 16, 26, 0.6, Rgb(176, 180, 196));
+        break;
+    case 1: DrawItem(c, x, y, ITEM_CLOCK); break;
+    case 2: // coins
+        Ball(c, x + 12, y + 18, 8, 11, gold);
+        Ball(c, x + 21, y + 14, 8, 11, gold);
+        c.fillRect(x + 20, y + 8, 2, 12, gold.shine());
+        break;
+    case 3: // lives: a heart
+        m.oval(x + 3, y + 5, 14, 14).oval(x + 15, y + 5, 14, 14).polygon({{x + 4, y + 14}, {x + 28, y + 14}, {x + 16, y + 29}});
+        Paint(c, m, red, shiny);
+        break;
+    case 4: { // chicken
+        m.oval(x + 4, y + 12, 22, 16).oval(x + 15, y + 4, 12, 12);
+        Paint(c, m, white, shiny);
+        Mask comb(c.width(), c.height());
+        comb.oval(x + 18, y + 1, 5, 5).oval(x + 21, y + 2, 4, 4);
+        Paint(c, comb, red);
+        c.fillRect(x + 26, y + 9, 5, 3, Rgb(248, 176, 32));
+        c.fillRect(x + 21, y + 7, 2, 2, INK);
+        break;
+    }
+    case 5: { // tag: a label saying "IT"
+        m.polygon({{x + 2, y + 9}, {x + 8, y + 4}, {x + 30, y + 4}, {x + 30, y + 28}, {x + 8, y + 28}, {x + 2, y + 23}});
+        Paint(c, m, MakeRamp(Rgb(240, 136, 48)), shiny);
+        TextStyle st;
+        st.pixelSize = 14;
+        st.outlineColour = INK;
+        TextRenderer::Instance().drawCentred(c, x + 18, y + 8, "IT", st);
+        break;
+    }
+    case 6: // frenzy: a card
+        Bevel(c, x + 6, y + 2, 20, 28, MakeRamp(Rgb(248, 248, 240)), 1);
+        DrawStar(c, x, y, Rgb(232, 72, 160), 0, false);
+        break;
+    case 7: // survival: a falling stone with a frown
+        Bevel(c, x + 3, y + 3, 26, 26, grey, 2);
+        c.fillRect(x + 9, y + 10, 4, 4, INK);
+        c.fillRect(x + 19, y + 10, 4, 4, INK);
+        c.fillRect(x + 10, y + 20, 12, 3, INK);
+        break;
+    case 8: // eggs
+        m.oval(x + 8, y + 2, 17, 27);
+        Paint(c, m, white, shiny);
+        c.fillEllipse(x + 13, y + 12, 2, 2, Rgb(72, 176, 72));
+        c.fillEllipse(x + 20, y + 19, 2, 2, Rgb(72, 176, 72));
+        break;
+    case 9: // domination: a zone
+        for (int t = 0; t < 3; t++)
+            c.frameRect(x + 3 + t, y + 3 + t, 26 - 2 * t, 26 - 2 * t, t == 1 ? MakeRamp(Rgb(64, 112, 232)).light() : INK);
+        c.fillRect(x + 10, y + 10, 12, 12, MakeRamp(Rgb(64, 112, 232)).base());
+        break;
+    case 10: // owned: a ring
+        m.oval(x + 3, y + 3, 26, 26).oval(x + 9, y + 9, 14, 14, false);
+        Paint(c, m, MakeRamp(Rgb(64, 176, 72)), shiny);
+        break;
+    case 11: // jail bars
+        m.rect(x + 3, y + 4, 26, 4).rect(x + 3, y + 24, 26, 4);
+        for (int k = 0; k < 4; k++)
+            m.rect(x + 4 + k * 7, y + 4, 3, 24);
+        Paint(c, m, grey, shiny);
+        break;
+    case 12: // stomp: a walker about to be flattened
+        m.oval(x + 4, y + 8, 24, 20);
+        Paint(c, m, MakeRamp(Rgb(168, 104, 56)), shiny);
+        c.fillRect(x + 10, y + 14, 3, 5, Rgb(255, 255, 255));
+        c.fillRect(x + 19, y + 14, 3, 5, Rgb(255, 255, 255));
+        c.fillRect(x + 11, y + 16, 2, 3, INK);
+        c.fillRect(x + 19, y + 16, 2, 3, INK);
+        break;
+    case 13: // race: a chequered flag
+        c.fillRect(x + 5, y + 3, 2, 27, Rgb(96, 80, 64));
+        for (int j = 0; j < 4; j++)
+            for (int i = 0; i < 5; i++)
+                c.fillRect(x + 7 + i * 4, y + 4 + j * 4, 4, 4, ((i + j) % 2) ? INK : Rgb(255, 255, 255));
+        break;
+    case 14: DrawStar(c, x, y, Rgb(255, 216, 48), 0, true); break;
+    case 15: // capture the flag
+        c.fillRect(x + 6, y + 3, 3, 27, Rgb(96, 80, 64));
+        m.polygon({{x + 9, y + 4}, {x + 28, y + 10}, {x + 9, y + 17}});
+        Paint(c, m, red, shiny);
+        break;
+    case 16: // king of the hill: a crown
+        m.polygon({{x + 3, y + 26}, {x + 3, y + 8}, {x + 10, y + 16}, {x + 16, y + 5}, {x + 22, y + 16}, {x + 29, y + 8}, {x + 29, y + 26}});
+        Paint(c, m, gold, shiny);
+        c.fillRect(x + 15, y + 18, 3, 3, Rgb(232, 48, 64));
+        break;
+    case 18: { // boss: a horned head
+        m.oval(x + 4, y + 8, 24, 20);
+        Paint(c, m, MakeRamp(Rgb(216, 72, 48)), shiny);
+        Mask horns(c.width(), c.height());
+        horns.polygon({{x + 8, y + 12}, {x + 4, y + 1}, {x + 13, y + 9}}).polygon({{x + 24, y + 12}, {x + 28, y + 1}, {x + 19, y + 9}});
+        Paint(c, horns, white);
+        c.fillRect(x + 10, y + 14, 4, 4, Rgb(255, 255, 255));
+        c.fillRect(x + 18, y + 14, 4, 4, Rgb(255, 255, 255));
+        c.fillRect(x + 11, y + 22, 10, 2, INK);
+        break;
+    }
+    default: { // a mode without a picture of its own
+        TextStyle st;
+        st.pixelSize = 20;
+        st.outlineColour = INK;
+        TextRenderer::Instance().drawCentred(c, x + 16, y + 3, "?", st);
+        break;
+    }
+    }
+}
+
+Canvas ModeIcons()
+{
+    Canvas c(19 * 32, 32);
+    for (int m = 0; m < 19; m++)
+        ModeIcon32(c, m * 32, 0, m);
+    return c;
 }
 
 void DialogBox(Canvas &c) { Panel(c, 0, 0, 192, 128, PANEL, 12); }
@@ -450,14 +561,8 @@ ArtRegistration r9("menu/menu_plain_field.png", PlainField);
 ArtRegistration r10("menu/menu_player_select.png", PlayerSelect);
 ArtRegistration r11("menu/menu_dialog.png", DialogFrame);
 ArtRegistration r12("menu/menu_map_filter.png", MapFilter);
-ArtRegistration r13("menu/menu_mode_small.png", [](Canvas &c) {
-    for (int m = 0; m < 17; m++)
-        ModeIcon(c, m * 16, 0, 16, m);
-});
-ArtRegistration r14("menu/menu_mode_large.png", [](Canvas &c) {
-    for (int m = 0; m < 19; m++)
-        ModeIcon(c, m * 32, 0, 32, m);
-});
+ArtRegistration r13("menu/menu_mode_small.png", [](Canvas &c) { c = ModeIcons().crop(0, 0, 17 * 32, 32).shrunk(2); });
+ArtRegistration r14("menu/menu_mode_large.png", [](Canvas &c) { c = ModeIcons(); });
 ArtRegistration r15("menu/dialog.png", DialogBox);
 ArtRegistration r16("menu/dialog_button.png", DialogButton);
 ArtRegistration r17("menu/tournament_background.png", [](Canvas &c) {
