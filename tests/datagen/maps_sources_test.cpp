@@ -33,8 +33,7 @@ TEST(MapSources, ABrokenSourceNamesItsFileAndLine)
 
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitStatus, 1);
-    EXPECT_NE(r.err.find("test_Broken.txt"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("line"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("test_Broken.txt: line 2: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("datagen: maps failed"), std::string::npos) << r.err;
     struct stat st;
     EXPECT_NE(stat((dir + "/data/maps/test_Broken.map").c_str(), &st), 0) << "a map was written from a broken source";

@@ -4,6 +4,7 @@
 // is made from the legend, so moving platforms collide as their tiles say.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <dirent.h>
@@ -97,6 +98,26 @@ size_t CountLines(const std::string &text)
     return size_t(std::count(text.begin(), text.end(), '\n'));
 }
 
+// The compiler counts lines of the legend and the source together; point
+// the message at the file the line really is in.
+std::string LocateError(const std::string &error, const std::string &sourcePath, size_t legendLines)
+{
+    const std::string prefix = "line ";
+    size_t line = 0;
+    size_t digits = 0;
+    if (error.compare(0, prefix.size(), prefix) == 0) {
+        while (prefix.size() + digits < error.size() && std::isdigit(uint8_t(error[prefix.size() + digits])) &&
+               digits < 9)
+            line = line * 10 + size_t(error[prefix.size() + digits++] - '0');
+    }
+    if (digits == 0)
+        return sourcePath + ": " + error;
+    const std::string rest = error.substr(prefix.size() + digits);
+    if (line > legendLines)
+        return sourcePath + ": line " + std::to_string(line - legendLines) + rest;
+    return sourcePath + " (in the shared legend): line " + std::to_string(line) + rest;
+}
+
 bool CompileFolder(const std::string &sourceDir, const std::string &outDir, const std::string &legend,
                    const std::string &tileset)
 {
@@ -112,8 +133,7 @@ bool CompileFolder(const std::string &sourceDir, const std::string &outDir, cons
         const std::string outPath = outDir + "/" + name.substr(0, name.size() - 4) + ".map";
         std::string error;
         if (!CompileMapText(legend + text, outPath, tileset, error)) {
-            std::fprintf(stderr, "datagen: %s: %s (line numbers count the %zu lines of the shared legend first)\n",
-                         sourcePath.c_str(), error.c_str(), CountLines(legend));
+            std::fprintf(stderr, "datagen: %s\n", LocateError(error, sourcePath, CountLines(legend)).c_str());
             return false;
         }
     }
