@@ -57,6 +57,7 @@ struct Character {
     Ramp shoes;
     Ramp face;
     std::function<void(Canvas &, const Figure &, int ox)> headgear; // after the face
+    Ramp hat;            // colour of the headgear, for the flattened frame
     bool robe = false;   // long robe hides the legs
     bool bigEyes = false;
 };
@@ -147,13 +148,29 @@ void DrawSheet(Canvas &c, const Character &ch)
 {
     for (int p = STAND; p <= DEAD; p++)
         DrawFigure(c, p * FRAME, p, ch);
-    // squashed: the standing frame pressed flat onto the ground
-    Canvas stand(FRAME, FRAME);
-    Canvas full(FRAME * 6, FRAME);
-    DrawFigure(full, 0, STAND, ch);
-    stand.blitRegion(full, 0, 0, FRAME, FRAME, 0, 0, false);
-    const Canvas flat = stand.crop(0, 4, FRAME, 28).scaled(FRAME, 10);
-    c.blit(flat, SQUASHED * FRAME, FRAME - 10);
+    // squashed: pressed flat onto the ground, eyes crossed
+    const int ox = SQUASHED * FRAME;
+    for (int l = 0; l < 2; l++) {
+        Mask shoe(FRAME * 6, FRAME);
+        shoe.oval(ox + 4 + l * 17, 28, 9, 4);
+        Paint(c, shoe, ch.shoes);
+    }
+    Mask body(FRAME * 6, FRAME);
+    body.roundRect(ox + 5, 24, 22, 6, 2);
+    Paint(c, body, ch.shirt);
+    Mask head(FRAME * 6, FRAME);
+    head.oval(ox + 6, 17, 20, 9);
+    Paint(c, head, ch.face);
+    Mask hat(FRAME * 6, FRAME);
+    hat.oval(ox + 5, 14, 22, 6);
+    Paint(c, hat, ch.hat);
+    for (int e = 0; e < 2; e++) {
+        const int ex = ox + 11 + e * 7;
+        c.set(ex, 20, PUPIL);
+        c.set(ex + 2, 20, PUPIL);
+        c.set(ex + 1, 21, PUPIL);
+    }
+    c.fillRect(ox + 14, 23, 4, 1, PUPIL);
 }
 
 Character Base()
@@ -164,6 +181,7 @@ Character Base()
     ch.trousers = DENIM;
     ch.shoes = SHOES;
     ch.face = SKIN;
+    ch.hat = KeyRamp();
     return ch;
 }
 
@@ -173,16 +191,16 @@ Character Bit()
     ch.trousers = KeyAccentRamp();
     ch.headgear = [](Canvas &c, const Figure &f, int ox) {
         Mask cap(FRAME * 6, FRAME);
-        cap.oval(ox + f.headX - 1, f.headY - 2, 13, 9);
-        cap.rect(ox + f.headX - 1, f.headY + 2, 13, 2, false);
-        cap.rect(ox + f.headX - 1, f.headY + 2, 3, 3);                                  // hair at the back
+        cap.oval(ox + f.headX - 1, f.headY - 3, 14, 10);
+        cap.rect(ox + f.headX - 2, f.headY + 2, 16, 6, false); // the crown stops above the eyes
+        cap.rect(ox + f.headX - 1, f.headY + 2, 3, 3);       // hair at the back
         if (!f.front)
-            cap.rect(ox + f.headX + 7, f.headY + 2, 8, 2); // brim forward
+            cap.rect(ox + f.headX + 8, f.headY + 1, 7, 2); // brim forward
         else
-            cap.rect(ox + f.headX, f.headY + 2, 12, 2);
+            cap.rect(ox + f.headX, f.headY + 1, 13, 2);
         Paint(c, cap, KeyRamp());
-        c.fillRect(ox + f.headX - 1, f.headY + 4, 2, 3, HAIR.base());
-        c.fillRect(ox + f.headX + 4, f.headY - 1, 3, 2, WHITE.base()); // badge
+        c.fillRect(ox + f.headX - 1, f.headY + 3, 2, 4, HAIR.base());
+        c.fillRect(ox + f.headX + 4, f.headY - 2, 3, 2, WHITE.base()); // badge
     };
     return ch;
 }
@@ -193,6 +211,7 @@ Character Knight()
     ch.sleeve = STEEL;
     ch.trousers = STEEL;
     ch.shoes = DARK;
+    ch.hat = STEEL;
     ch.headgear = [](Canvas &c, const Figure &f, int ox) {
         Mask helm(FRAME * 6, FRAME);
         helm.oval(ox + f.headX - 1, f.headY - 1, 14, 14);
@@ -281,6 +300,7 @@ Character Robot()
     ch.sleeve = STEEL;
     ch.trousers = STEEL;
     ch.shoes = DARK;
+    ch.hat = STEEL;
     ch.headgear = [](Canvas &c, const Figure &f, int ox) {
         Mask head(FRAME * 6, FRAME);
         head.roundRect(ox + f.headX - 1, f.headY, 14, 12, 3);
@@ -311,6 +331,7 @@ Character Frog()
     ch.face = FROG;
     ch.trousers = FROG;
     ch.shoes = FROG;
+    ch.hat = FROG;
     ch.bigEyes = true;
     ch.headgear = [](Canvas &c, const Figure &f, int ox) {
         // eyes on top of the head
