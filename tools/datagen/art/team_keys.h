@@ -35,3 +35,14 @@ inline Ramp KeyAccentRamp()
     r.c[4] = TeamKeyColour(KEY_BASE);
     return r;
 }
+
+// A picture drawn in key colours as the given team sees it (colour row 0).
+inline Canvas InTeamColours(const Canvas &keyed, int team)
+{
+    Canvas out = keyed;
+    for (int k = 0; k < KEY_COUNT; k++) {
+        const Rgb to = k < 5 ? TeamRamp(team).c[k] : Darken(TeamRamp(team).base(), 0.45);
+        Recolour(out, 0, 0, out.width(), out.height(), TeamKeyColour(k), to);
+    }
+    return out;
+}

@@ -8,6 +8,7 @@
 #include "art/art_registry.h"
 #include "art/sheet_table.h"
 #include "art/team_keys.h"
+#include "images/characters.h"
 
 namespace {
 
@@ -473,3 +474,12 @@ ArtRegistration chicken("modeskins/chicken.bmp", DrawChicken);
 ArtRegistration fusekin("modeskins/fusekin.bmp", DrawFusekin);
 
 } // namespace
+
+int CharacterCount() { return static_cast<int>(SkinFileNames().size()); }
+
+Canvas CharacterSheet(int index)
+{
+    Canvas c(FRAME * POSE_COUNT, FRAME);
+    DrawSheet(c, ByIndex(index));
+    return c;
+}

@@ -42,17 +42,6 @@ bool IsSkin(const std::string &path)
     return path.find("skins/") != std::string::npos && path.size() > 4 && path.substr(path.size() - 4) == ".bmp";
 }
 
-// Skins are stored in key colours; show them the way the first team sees them.
-Canvas InTeamColours(const Canvas &skin)
-{
-    Canvas out = skin;
-    for (int k = 0; k < KEY_COUNT; k++) {
-        const Rgb to = k < 5 ? TeamRamp(0).c[k] : Darken(TeamRamp(0).base(), 0.45);
-        Recolour(out, 0, 0, out.width(), out.height(), TeamKeyColour(k), to);
-    }
-    return out;
-}
-
 std::string ParentOf(const std::string &dir)
 {
     std::string d = dir;
@@ -81,7 +70,7 @@ bool WriteContactSheets(const DatagenContext &context)
         return WritePng(folder + name, canvas);
     };
     for (const auto &entry : DrawnImages()) {
-        Canvas t = Thumbnail(IsSkin(entry.first) ? InTeamColours(entry.second) : entry.second);
+        Canvas t = Thumbnail(IsSkin(entry.first) ? InTeamColours(entry.second, 0) : entry.second);
         // checkerboard behind transparent pixels
         for (int j = 0; j < t.height(); j++)
             for (int i = 0; i < t.width(); i++)

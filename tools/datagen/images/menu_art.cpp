@@ -8,7 +8,9 @@
 #include "art/art_registry.h"
 #include "art/shading.h"
 #include "art/text.h"
+#include "art/team_keys.h"
 #include "images/block_art.h"
+#include "images/characters.h"
 #include "images/items.h"
 
 namespace {
@@ -94,6 +96,17 @@ void Backdrop(Canvas &c)
     // stars
     for (int k = 0; k < 80; k++)
         c.set((k * 263) % 640, (k * 137) % 220, Rgb(255, 248, 220));
+    // the characters lined up on the blocks, each in a team colour, in poses
+    static const int poses[6] = {0, 1, 2, 0, 3, 1};
+    const int count = CharacterCount();
+    for (int i = 0; i < count; i++) {
+        const Canvas sheet = InTeamColours(CharacterSheet(i), i % 4);
+        Canvas frame = sheet.crop(poses[i % 6] * 32, 0, 32, 32).scaled(64, 64);
+        if (i >= count / 2)
+            frame = frame.mirrored();
+        const int x = i < count / 2 ? 24 + i * 72 : 640 - 24 - 64 - (count - 1 - i) * 72;
+        c.blit(frame, x, 448 - 64 - (poses[i % 6] == 2 ? 16 : 0));
+    }
 }
 
 void Logo(Canvas &c)
