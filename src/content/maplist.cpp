@@ -45,7 +45,9 @@ void MapList::Build()
 
     if (maps.empty()) {
         printf("ERROR: Empty map directory!\n");
-        exit(0);
+        // Nothing can be played without maps; a non-zero status lets a
+        // script that started the game tell.
+        exit(EXIT_FAILURE);
     }
 
     int16_t index = 0;

@@ -188,7 +188,7 @@ MusicList::MusicList(const std::string &musicDirectory) : currentPack(0)
 
     if (packs.empty()) {
         printf("ERROR: Empty Music directory!\n");
-        exit(0);
+        exit(EXIT_FAILURE);
     }
     currentPack = 0;
 }

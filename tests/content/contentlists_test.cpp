@@ -81,7 +81,7 @@ TEST_F(StartWithoutData, EmptyMapFolderEndsBeforeMain)
 {
     MinimalData(false, true);
     ProcessResult r = RunHere();
-    EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+    EXPECT_EQ(r.exitStatus, EXIT_FAILURE) << r.out << r.err;
     EXPECT_EQ(r.out, "ERROR: Empty map directory!\n");
 }
 
@@ -89,7 +89,7 @@ TEST_F(StartWithoutData, EmptyMusicFolderEndsBeforeMain)
 {
     MinimalData(true, false);
     ProcessResult r = RunHere();
-    EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+    EXPECT_EQ(r.exitStatus, EXIT_FAILURE) << r.out << r.err;
     EXPECT_EQ(r.out, "ERROR: Empty Music directory!\n");
 }
 

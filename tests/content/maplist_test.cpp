@@ -227,7 +227,7 @@ TEST_F(MapCatalogue, EmptyMapsFolderEndsTheProgram)
             MapList maps(dir, none);
             printf("survived\n");
         });
-        EXPECT_EQ(r.exitStatus, 0) << dir;
+        EXPECT_EQ(r.exitStatus, EXIT_FAILURE) << dir;
         EXPECT_EQ(r.out, "ERROR: Empty map directory!\n");
     }
 }

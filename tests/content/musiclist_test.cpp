@@ -251,7 +251,7 @@ TEST_F(MusicPacks, NoUsablePackEndsTheProgram)
     Pack("One", nullptr, {});
     Pack("Two", "# empty\n", {});
     contenttest::ChildResult r = contenttest::RunInChild([&] { MusicList list(root + "/music/"); });
-    EXPECT_EQ(r.exitStatus, 0);
+    EXPECT_EQ(r.exitStatus, EXIT_FAILURE);
     EXPECT_NE(r.out.find("Error: Could not open: " + root + "/music/One/Music.txt\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Error: No songs found in: " + root + "/music/Two\n"), std::string::npos) << r.out;
     const std::string tail = "ERROR: Empty Music directory!\n";
@@ -259,7 +259,7 @@ TEST_F(MusicPacks, NoUsablePackEndsTheProgram)
     EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
 
     contenttest::ChildResult none = contenttest::RunInChild([&] { MusicList list(root + "/absent/"); });
-    EXPECT_EQ(none.exitStatus, 0);
+    EXPECT_EQ(none.exitStatus, EXIT_FAILURE);
     EXPECT_EQ(none.out, tail);
 }
 
