@@ -172,6 +172,19 @@ void LedgeTile(Canvas &c, int x, int y, int m, int part)
     c.blit(piece, x, y);
 }
 
+// Cobblestones: four irregular stones per tile with dark gaps, so a wall of
+// them shows its shape without edge pieces.
+void Cobbles(Canvas &c, int x, int y, const Ramp &r)
+{
+    c.fillRect(x, y, CELL, CELL, r.outline());
+    const int stones[4][4] = {{1, 1, 17, 13}, {19, 1, 12, 15}, {1, 15, 11, 16}, {13, 17, 18, 14}};
+    for (const auto &st : stones) {
+        Mask m(c.width(), c.height());
+        m.roundRect(x + st[0], y + st[1], st[2], st[3], 3);
+        Paint(c, m, r, PaintStyle{false, true, true, true});
+    }
+}
+
 void SingleBlock(Canvas &c, int x, int y, int which)
 {
     switch (which) {
@@ -623,7 +636,7 @@ const TileSet &BuildTileSet()
     place(LEGEND_CASTLE, SOLID, [&](int x, int y) { GroundTile(c, x, y, CASTLE, MIDDLE); });
     place(LEGEND_SANDSTONE, SOLID, [&](int x, int y) { Bevel(c, x, y, CELL, CELL, MakeRamp(Rgb(220, 176, 104)), 2); });
     place(LEGEND_SNOW_TOP, SOLID, [&](int x, int y) { GroundTile(c, x, y, SNOW, TOP); });
-    place(LEGEND_ROCK, SOLID, [&](int x, int y) { GroundTile(c, x, y, CAVE, MIDDLE); });
+    place(LEGEND_ROCK, SOLID, [&](int x, int y) { Cobbles(c, x, y, MakeRamp(Rgb(150, 108, 80))); });
     place(LEGEND_METAL, SOLID, [&](int x, int y) { SingleBlock(c, x, y, 2); });
     place(LEGEND_PIPE_LEFT, SOLID, [&](int x, int y) { Pipe(c, x, y, 2); });
     place(LEGEND_PIPE_RIGHT, SOLID, [&](int x, int y) { Pipe(c, x, y, 3); });
