@@ -273,17 +273,42 @@ void AwardIcons(Canvas &c, int count)
     }
 }
 
+// Soul icons (16 x 16): 0..3 the victims' team colours, then the enemies
+// (4 walker, 5 missile, 6 fish, 7 green shell, 8 anything else, 9 red shell)
+// and the ring icons of the spring (10) and the spike (11).
 void Souls(Canvas &c)
 {
-    AwardIcons(c, 10);
-    // the ring icons of the spring (x 160) and the spike (x 176)
+    for (int team = 0; team < 4; team++) { // a soul: a small flame-shaped wisp
+        Mask m(c.width(), c.height());
+        m.oval(team * 16 + 3, 5, 10, 10).polygon({{team * 16 + 4, 9}, {team * 16 + 8, 0}, {team * 16 + 12, 9}});
+        Paint(c, m, MakeRamp(Lighten(TeamRamp(team).base(), 0.3)), PaintStyle{true, true, true, false});
+        c.set(team * 16 + 7, 9, INK);
+        c.set(team * 16 + 10, 9, INK);
+    }
+    Ball(c, 64 + 8, 9, 6, 5, MakeRamp(Rgb(168, 104, 56)));
+    c.set(69, 8, INK);
+    c.set(74, 8, INK);
+    Mask bolt(c.width(), c.height());
+    bolt.rect(82, 4, 7, 8).oval(84, 4, 10, 8);
+    Paint(c, bolt, MakeRamp(Rgb(56, 56, 72)));
+    Mask fish(c.width(), c.height());
+    fish.oval(99, 4, 12, 8).polygon({{96, 3}, {100, 8}, {96, 13}});
+    Paint(c, fish, MakeRamp(Rgb(232, 88, 64)));
+    for (int k : {7, 9}) {
+        Canvas shell(32, 32);
+        DrawShell(shell, 0, 0, k == 7 ? 0 : 1, 0);
+        c.blit(shell.shrunk(2), k * 16, 0);
+    }
+    Ball(c, 128 + 8, 8, 5, 5, MakeRamp(Rgb(200, 200, 216)));
     Mask s(c.width(), c.height());
     for (int k = 0; k < 3; k++)
         s.oval(161, 3 + k * 4, 14, 4);
     Paint(c, s, MakeRamp(Rgb(216, 216, 232)));
     Ball(c, 184, 8, 4, 4, MakeRamp(Rgb(96, 96, 112)));
-    for (int k = 0; k < 4; k++)
-        c.line(184, 8, 184 + (k % 2 ? 7 : -7) * (k < 2), 8 + (k % 2 ? 7 : -7) * (k >= 2), Rgb(224, 224, 240));
+    for (int k = 0; k < 4; k++) {
+        const double ang = k * PI / 2 + PI / 4;
+        c.line(184, 8, 184 + static_cast<int>(std::lround(7 * std::cos(ang))), 8 + static_cast<int>(std::lround(7 * std::sin(ang))), Rgb(224, 224, 240));
+    }
 }
 
 void SoulSpawn(Canvas &c)
