@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -203,11 +204,13 @@ class DataCopy
 
     // Runs one test of this binary in the copy, with PWD (where options.bin
     // lives) its home folder.
-    testsupport::ProcessResult Run(const std::string &test, int timeoutMs = 120000) const
+    testsupport::ProcessResult Run(const std::string &test, const std::vector<std::string> &extraEnv = {},
+                                   int timeoutMs = 120000) const
     {
         testsupport::ProcessOptions options;
         options.workingDir = root;
         options.env = {std::string(IN_DATA_COPY_ENV) + "=1", "PWD=" + home};
+        options.env.insert(options.env.end(), extraEnv.begin(), extraEnv.end());
         options.timeoutMs = timeoutMs;
         return testsupport::RunProcess({SelfExecutable(), "--gtest_filter=" + test}, options);
     }
