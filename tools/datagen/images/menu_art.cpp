@@ -176,7 +176,12 @@ void Credits(Canvas &c)
     }
 }
 
-void Scoreboard(Canvas &c) { Panel(c, 0, 0, 386, 59, PANEL, 10); }
+void Scoreboard(Canvas &c)
+{
+    // the title plate of the standings screen
+    Panel(c, 0, 0, 386, 59, PANEL, 10);
+    TextRenderer::Instance().drawCentred(c, 193, 10, "Scoreboard", Title(30, Rgb(255, 248, 160), Rgb(248, 152, 32)));
+}
 
 void SliderBar(Canvas &c)
 {
