@@ -74,6 +74,26 @@ void Hills(Canvas &c, int baseY, int amplitude, const Ramp &r, int seed, bool sp
         }
 }
 
+// Round bushes sitting on the ridge of a hill layer drawn with the same values.
+void BushesOnRidge(Canvas &c, int baseY, int amplitude, int seed, int harmonics, const Ramp &r, int count)
+{
+    for (int k = 0; k < count; k++) {
+        const int x = static_cast<int>(Hash(seed, k + 300) % W);
+        const int top = baseY - static_cast<int>(amplitude * (0.5 + 0.5 * Profile(x, seed, harmonics)));
+        const int size = 8 + static_cast<int>(Hash(seed, k + 301) % 8);
+        Mask m(W + 80, H);
+        m.oval(40 + x - size, top - size, size * 2, size * 2 + 4);
+        m.oval(40 + x - size * 2 + 2, top - size / 2, size * 2, size + 6);
+        m.oval(40 + x, top - size / 2, size * 2, size + 6);
+        Canvas t(W + 80, H);
+        Paint(t, m, r, PaintStyle{true, true, true, true});
+        for (int j = std::max(0, m.minY() - 1); j <= std::min(H - 1, m.maxY() + 1); j++)
+            for (int i = std::max(0, m.minX() - 1); i <= m.maxX() + 1; i++)
+                if (!t.isKey(i, j))
+                    c.set(((i - 40) % W + W) % W, j, t.get(i, j));
+    }
+}
+
 // Jagged mountains: triangles of different heights, snow caps optional.
 void Mountains(Canvas &c, int baseY, int height, const Ramp &r, int seed, bool snow)
 {
@@ -355,9 +375,14 @@ void Draw(Canvas &c, const std::string &name)
     const Ramp cloudWhite = MakeRamp(Rgb(244, 248, 255));
     if (name == "Land_Classic.png" || name == "Land_GreenHillsAndClouds.png") {
         Sky(c, Rgb(88, 152, 248), Rgb(200, 232, 255));
+        Ramp distant = MakeRamp(Rgb(170, 204, 240)); // far away: little contrast, no dark outline
+        distant.c[0] = Mix(distant.c[1], distant.c[2], 0.5);
+        distant.c[1] = Mix(distant.c[1], distant.c[2], 0.6);
+        Mountains(c, 290, 120, distant, seed + 7, false);
         Clouds(c, seed, 6, 30, 180, cloudWhite);
         Hills(c, 330, 110, MakeRamp(Rgb(96, 200, 96)), seed + 1, name == "Land_Classic.png");
         Hills(c, 400, 70, MakeRamp(Rgb(56, 160, 64)), seed + 2, false);
+        BushesOnRidge(c, 400, 70, seed + 2, 3, MakeRamp(Rgb(48, 144, 56)), 9);
         Hills(c, 450, 30, MakeRamp(Rgb(40, 128, 48)), seed + 3, false, 5);
     } else if (name == "Land_GreenMountains.png") {
         Sky(c, Rgb(96, 160, 248), Rgb(216, 236, 255));
