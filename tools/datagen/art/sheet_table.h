@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "map/map.h"
+
 enum class SheetFormat { Png, Bmp };
 
 enum class SheetKind {
@@ -35,37 +37,12 @@ inline const std::vector<std::string> &SkinFileNames()
     return names;
 }
 
-// The 26 background pictures, named as maps refer to them.
+// The 26 background pictures, named as maps refer to them: the map code's
+// own table, so a renamed background cannot go out of step.
 inline const std::vector<std::string> &BackgroundNames()
 {
-    static const std::vector<std::string> names = {
-        "Land_Classic.png",
-        "Castle_Dungeon.png",
-        "Desert_Pyramids.png",
-        "Ghost_GhostHouse.png",
-        "Underground_Cave.png",
-        "Clouds_AboveTheClouds.png",
-        "Castle_PlodkinHall.png",
-        "Platforms_GreenSpottedHills.png",
-        "Snow_SnowTrees.png",
-        "Desert_Desert.png",
-        "Underground_BrownRockWall.png",
-        "Land_CastleWall.png",
-        "Clouds_Clouds.png",
-        "Land_GreenMountains.png",
-        "Land_InTheTrees.png",
-        "Battle_Manor.png",
-        "Platforms_JaggedGreenStones.png",
-        "Underground_RockWallAndPlants.png",
-        "Underground_DarkPipes.png",
-        "Bonus_StarryNight.png",
-        "Platforms_CloudsAndWaterfalls.png",
-        "Battle_PlodkinPillars.png",
-        "Bonus_HillsAtNight.png",
-        "Castle_CastlePillars.png",
-        "Land_GreenHillsAndClouds.png",
-        "Platforms_BlueSpottedHills.png",
-    };
+    static const std::vector<std::string> names(g_szBackgroundConversion,
+                                                g_szBackgroundConversion + NUM_BACKGROUND_CONVERSIONS);
     return names;
 }
 
