@@ -397,6 +397,21 @@ TEST(LoaderPolicyInCopy, ListStopsAtTheMissingFile)
     // Flags of finished groups are set; the failing row's group is not.
     EXPECT_TRUE(spr_ghosts[2].GetWrap());
     EXPECT_FALSE(spr_spring.GetWrap());
+
+    // After the splash screen (a pack change in the menu) the same failure
+    // draws nothing but still waits for a key.
+    g_fLoadMessages = false;
+    FillBlack(screen);
+    InstallHook([](int round) {
+        if (round == 2)
+            PushKey(SDLK_a);
+    });
+    testing::internal::CaptureStdout();
+    loaded = LoadGameGraphics();
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(HookRounds(), 2);
+    EXPECT_FALSE(TopLeftHasInk(screen));
 }
 
 TEST(LoaderPolicyInCopy, StartUpGoesOnAfterTheKey)

@@ -123,15 +123,16 @@ constexpr const char *QUIT_ROUND_ENV = "BRAWLBIT_QUIT_ROUND";
 TEST(ExitDuringLoading, MissingEssentialImageEndsWithAnErrorAfterAKey)
 {
     struct Case {
-        const char *file; // below the Classic graphics pack
-        int quitRound;    // a window-close request pushed in this round is ignored by the wait
+        const char *file;       // below the Classic graphics pack
+        int quitRound;          // a window-close request pushed in this round is ignored by the wait
+        const char *notReached; // a file that start-up never gets to
     } cases[] = {
-        {"menu/splash_kitehaus.png", 1},
-        {"menu/splash_credits.png", 1},
-        {"menu/menu_font_small.png", 1},
-        {"menu/menu_brx.png", 1},
+        {"menu/splash_kitehaus.png", 1, "menu/splash_credits.png"},
+        {"menu/splash_credits.png", 1, "menu/menu_shade.png"},
+        {"menu/menu_font_small.png", 1, "menu/menu_background.png"},
+        {"menu/menu_brx.png", 1, "menu/menu_version.png"},
         // Found missing behind the loading frame, which Return skips to.
-        {"backgrounds/Land_Classic.png", 2},
+        {"backgrounds/Land_Classic.png", 2, "sfx/packs/"},
     };
     for (const Case &c : cases) {
         DataCopy copy;
@@ -141,6 +142,7 @@ TEST(ExitDuringLoading, MissingEssentialImageEndsWithAnErrorAfterAKey)
                                                 {std::string(QUIT_ROUND_ENV) + "=" + std::to_string(c.quitRound)});
         EXPECT_TRUE(InnerTestPassed(r)) << c.file << "\n" << r.out << r.err;
         EXPECT_NE(r.out.find(std::string("data/gfx/packs/Classic/") + c.file), std::string::npos) << c.file;
+        EXPECT_EQ(r.out.find(c.notReached), std::string::npos) << c.file << " then " << c.notReached;
     }
 }
 
