@@ -121,9 +121,14 @@ SplashRun RunStartUp(const std::function<void(int round)> &beforeLoading)
     effectsOnFirstCredits = -1;
     press = beforeLoading;
 
-    std::string home = testsupport::MakeTempDir();
-    contenttest::ChildResult child = contenttest::RunInChild([&home] {
-        setenv("PWD", home.c_str(), 1);
+    // The menu saves into the data tree: run in a copy of it. The catalogues
+    // hold paths relative to the working folder, so they lead there too.
+    DataCopy copy;
+    EXPECT_TRUE(copy.ok);
+    contenttest::ChildResult child = contenttest::RunInChild([&copy] {
+        if (chdir(copy.root.c_str()) != 0)
+            _exit(1);
+        setenv("PWD", copy.home.c_str(), 1);
         InstallHook([](int round) {
             if (loadedAt < 0 && spr_abovearrows.getSurface())
                 loadedAt = round;
@@ -139,7 +144,6 @@ SplashRun RunStartUp(const std::function<void(int round)> &beforeLoading)
         fflush(stdout);
         _exit(0);
     });
-    testsupport::RemoveTree(home);
 
     SplashRun run;
     run.out = child.out;

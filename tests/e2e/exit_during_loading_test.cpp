@@ -48,9 +48,14 @@ StartUpRun RunStartUp(std::function<void(int)> beforeLoading, std::function<void
     early = std::move(beforeLoading);
     late = std::move(inCredits);
 
-    std::string home = testsupport::MakeTempDir();
-    contenttest::ChildResult child = contenttest::RunInChild([&home] {
-        setenv("PWD", home.c_str(), 1);
+    // The menu saves into the data tree: run in a copy of it. The catalogues
+    // hold paths relative to the working folder, so they lead there too.
+    DataCopy copy;
+    EXPECT_TRUE(copy.ok);
+    contenttest::ChildResult child = contenttest::RunInChild([&copy] {
+        if (chdir(copy.root.c_str()) != 0)
+            _exit(1);
+        setenv("PWD", copy.home.c_str(), 1);
         InstallHook([](int round) { (spr_abovearrows.getSurface() ? late : early)(round); });
         int status = GameMain();
         printf("\nRESULT %d %d %d\n", status, game_values.fullscreen ? 1 : 0, gamemodes[0] ? 1 : 0);
@@ -60,11 +65,10 @@ StartUpRun RunStartUp(std::function<void(int)> beforeLoading, std::function<void
 
     StartUpRun run;
     run.out = child.out;
-    run.savedOptions = Exists(home + "/options.bin");
+    run.savedOptions = Exists(copy.home + "/options.bin");
     std::string::size_type at = child.out.rfind("\nRESULT ");
     if (at != std::string::npos)
         sscanf(child.out.c_str() + at, "\nRESULT %d %d %d", &run.status, &run.fullscreen, &run.modesKept);
-    testsupport::RemoveTree(home);
     return run;
 }
 
