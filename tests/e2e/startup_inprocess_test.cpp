@@ -2,6 +2,7 @@
 // the way a player would press them at the splash screen.
 
 #include <string>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,12 @@ TEST(StartupInProcess, LoadsEverythingAndReachesTheMenu)
     std::string home = testsupport::MakeTempDir();
     ASSERT_FALSE(home.empty());
     setenv("PWD", home.c_str(), 1);
+    // Leaving the menu writes the map summary cache below data/: play in a
+    // copy of the data tree (the catalogues hold relative paths, so they
+    // follow the working folder).
+    const std::string game = home + "/game";
+    ASSERT_TRUE(testsupport::CopyTree(testsupport::GameDir(), game));
+    ASSERT_EQ(chdir(game.c_str()), 0);
 
     g_loadFrameHook = PressReturn;
     testing::internal::CaptureStdout();
@@ -72,6 +79,8 @@ TEST(StartupInProcess, LoadsEverythingAndReachesTheMenu)
 
     // Leaving from the menu saved the settings where PWD points.
     EXPECT_EQ(testsupport::ReadFile(home + "/options.bin").size(), OPTIONS_FILE_SIZE);
+    EXPECT_FALSE(testsupport::ReadFile(game + "/data/maps/cache/mapsummary.txt").empty());
+    ASSERT_EQ(chdir(testsupport::GameDir().c_str()), 0);
     testsupport::RemoveTree(home);
 }
 
