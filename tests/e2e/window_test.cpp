@@ -86,6 +86,10 @@ TEST(Window, SplashCreditsAndCleanExitWithKeys)
     mkdir(shots.c_str(), 0755);
     const std::string home = testsupport::MakeTempDir();
     ASSERT_FALSE(home.empty());
+    // The game writes its map summary cache below data/ when it leaves the
+    // menu: play in a copy so the shared generated tree stays as built.
+    const std::string game = home + "/game";
+    ASSERT_TRUE(testsupport::CopyTree(testsupport::GameDir(), game));
 
     std::atomic<bool> done{false};
     std::thread player([&] {
@@ -106,7 +110,7 @@ TEST(Window, SplashCreditsAndCleanExitWithKeys)
     });
 
     ProcessOptions options;
-    options.workingDir = testsupport::GameDir();
+    options.workingDir = game;
     options.env = {"DISPLAY=" + x.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "PWD=" + home};
     options.timeoutMs = 60000;
     ProcessResult r = testsupport::RunProcess({testsupport::GameBinary()}, options);
