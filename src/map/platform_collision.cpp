@@ -99,6 +99,43 @@ bool Inside(float local, int16_t size)
     return local >= 0.0f && local < size;
 }
 
+// What both bodies' collisions start from: whether the body's box reaches
+// into the platform this frame (if not, it stops riding it), its speed
+// relative to the platform, and the two platform-local rows its head and
+// feet sit in.
+struct PlatformContact {
+    float rvx, rvy;
+    float headRowY, feetRowY;
+};
+
+template <class Body>
+bool BeginPlatformContact(MovingPlatform *platform, Body *body, float boxW, float boxH, PlatformContact &c)
+{
+    const float fx = platform->exactX, fy = platform->exactY;
+    const float hw = platform->halfWidth, hh = platform->halfHeight;
+    const float ny = body->nextY;
+    if (!OverlapsHorizontally(body->exactX, boxW, fx - hw, fx + hw) || !(ny < fy + hh && ny + boxH >= fy - hh)) {
+        if (body->platform == platform)
+            body->platform = nullptr;
+        return false;
+    }
+
+    c.rvx = body->velX - platform->lastVelX;
+    c.rvy = body->velY - platform->lastVelY;
+    if (!body->platform && !body->inAir) {
+        c.rvy -= STANDING_PULL;
+    } else if (body->platform) {
+        c.rvy += body->platform->lastVelY - STANDING_PULL;
+        if (fabsf(body->velX) > RIDER_WALK_SPEED)
+            c.rvx += body->platform->lastVelX;
+    }
+
+    const float refY = body->platform == platform ? fy : platform->prevY;
+    c.headRowY = body->exactY - refY + hh;
+    c.feetRowY = body->exactY + boxH - refY + hh;
+    return true;
+}
+
 } // namespace
 
 // A box put 0.2 pixels beside a platform must not touch it: the bounds are
@@ -122,34 +159,18 @@ void MovingPlatform::collide(CPlayer *player)
 {
     const float boxW = PLAYER_BOX_WIDTH;
     const float boxH = PLAYER_BOX_HEIGHT;
+    PlatformContact contact;
+    if (!BeginPlatformContact(this, player, boxW, boxH, contact))
+        return;
+    const float rvx = contact.rvx, rvy = contact.rvy;
+    const float headRowY = contact.headRowY, feetRowY = contact.feetRowY;
+
     const float fx = exactX, fy = exactY;
     const float hw = halfWidth, hh = halfHeight;
-    const float fleft = fx - hw, fright = fx + hw;
-    const float ftop = fy - hh, fbottom = fy + hh;
-
+    const float fleft = fx - hw;
     float px = player->exactX;
     const float py = player->exactY;
     const float ny = player->nextY;
-
-    if (!OverlapsHorizontally(px, boxW, fleft, fright) || !(ny < fbottom && ny + boxH >= ftop)) {
-        if (player->platform == this)
-            player->platform = nullptr;
-        return;
-    }
-
-    float rvx = player->velX - lastVelX;
-    float rvy = player->velY - lastVelY;
-    if (!player->platform && !player->inAir) {
-        rvy -= STANDING_PULL;
-    } else if (player->platform) {
-        rvy += player->platform->lastVelY - STANDING_PULL;
-        if (fabsf(player->velX) > RIDER_WALK_SPEED)
-            rvx += player->platform->lastVelX;
-    }
-
-    const float refY = player->platform == this ? fy : prevY;
-    const float headRowY = py - refY + hh;
-    const float feetRowY = py + boxH - refY + hh;
 
     if (rvx > RELATIVE_DEADZONE || player->platformContactX == CONTACT_LEFT) {
         float localX = px + boxW - fx + hw - (px >= PLAYER_WRAP_EDGE ? ARENA_WRAP : 0.0f);
@@ -312,34 +333,18 @@ void MovingPlatform::collide(IO_MovingObject *object)
 {
     const float boxW = object->boxWidth;
     const float boxH = object->boxHeight;
+    PlatformContact contact;
+    if (!BeginPlatformContact(this, object, boxW, boxH, contact))
+        return;
+    const float rvx = contact.rvx, rvy = contact.rvy;
+    const float headRowY = contact.headRowY, feetRowY = contact.feetRowY;
+
     const float fx = exactX, fy = exactY;
     const float hw = halfWidth, hh = halfHeight;
-    const float fleft = fx - hw, fright = fx + hw;
-    const float ftop = fy - hh, fbottom = fy + hh;
-
+    const float fleft = fx - hw;
     float px = object->exactX;
     const float py = object->exactY;
     const float ny = object->nextY;
-
-    if (!OverlapsHorizontally(px, boxW, fleft, fright) || !(ny < fbottom && ny + boxH >= ftop)) {
-        if (object->platform == this)
-            object->platform = nullptr;
-        return;
-    }
-
-    float rvx = object->velX - lastVelX;
-    float rvy = object->velY - lastVelY;
-    if (!object->platform && !object->inAir) {
-        rvy -= STANDING_PULL;
-    } else if (object->platform) {
-        rvy += object->platform->lastVelY - STANDING_PULL;
-        if (fabsf(object->velX) > RIDER_WALK_SPEED)
-            rvx += object->platform->lastVelX;
-    }
-
-    const float refY = object->platform == this ? fy : prevY;
-    const float headRowY = py - refY + hh;
-    const float feetRowY = py + boxH - refY + hh;
 
     auto sideStopped = [&]() {
         object->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
