@@ -64,18 +64,31 @@ void gfxSprite::setSurface(SDL_Surface *s)
     destRect.h = s ? static_cast<Uint16>(s->h) : 0;
 }
 
-bool gfxSprite::init(const std::string &path)
+// The three load forms share these steps; each prints its own error line
+// and leaves the sprite as far as it got.
+bool gfxSprite::loadImage(const std::string &path)
 {
-    printf("loading sprite %s...", path.c_str());
     freeSurface();
-
     surface = IMG_Load(path.c_str());
     if (!surface) {
         printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
+    return true;
+}
 
-    SDL_Surface *converted = SDL_DisplayFormat(surface);
+bool gfxSprite::setColorKey(const std::string &path, uint8_t r, uint8_t g, uint8_t b)
+{
+    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, r, g, b)) < 0) {
+        printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool gfxSprite::convertToDisplay(const std::string &path, bool keepAlpha)
+{
+    SDL_Surface *converted = keepAlpha ? SDL_DisplayFormatAlpha(surface) : SDL_DisplayFormat(surface);
     if (!converted) {
         printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", path.c_str(),
                SDL_GetError());
@@ -84,65 +97,30 @@ bool gfxSprite::init(const std::string &path)
     setSurface(converted);
     printf("done\n");
     return true;
+}
+
+bool gfxSprite::init(const std::string &path)
+{
+    printf("loading sprite %s...", path.c_str());
+    return loadImage(path) && convertToDisplay(path, false);
 }
 
 bool gfxSprite::init(const std::string &path, uint8_t r, uint8_t g, uint8_t b)
 {
     printf("loading sprite %s...", path.c_str());
-    freeSurface();
-
-    surface = IMG_Load(path.c_str());
-    if (!surface) {
-        printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
-        return false;
-    }
-
-    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, r, g, b)) < 0) {
-        printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", path.c_str(), SDL_GetError());
-        return false;
-    }
-
-    SDL_Surface *converted = SDL_DisplayFormat(surface);
-    if (!converted) {
-        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", path.c_str(),
-               SDL_GetError());
-        return false;
-    }
-    setSurface(converted);
-    printf("done\n");
-    return true;
+    return loadImage(path) && setColorKey(path, r, g, b) && convertToDisplay(path, false);
 }
 
 bool gfxSprite::init(const std::string &path, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha)
 {
     printf("Loading sprite %s ...", path.c_str());
-    freeSurface();
-
-    surface = IMG_Load(path.c_str());
-    if (!surface) {
-        printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
+    if (!loadImage(path) || !setColorKey(path, r, g, b))
         return false;
-    }
-
-    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, r, g, b)) < 0) {
-        printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", path.c_str(), SDL_GetError());
-        return false;
-    }
-
     if (SDL_SetAlpha(surface, SDL_SRCALPHA, alpha) < 0) {
         printf("\n ERROR: Couldn't set per-surface alpha on %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
-
-    SDL_Surface *converted = SDL_DisplayFormatAlpha(surface);
-    if (!converted) {
-        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", path.c_str(),
-               SDL_GetError());
-        return false;
-    }
-    setSurface(converted);
-    printf("done\n");
-    return true;
+    return convertToDisplay(path, true);
 }
 
 void gfxSprite::setalpha(uint8_t alpha)

@@ -41,6 +41,12 @@ class gfxSprite
     void SetWrap(bool w) { wrap = w; }
     bool GetWrap() const { return wrap; }
 
+  private:
+    bool loadImage(const std::string &path);
+    bool setColorKey(const std::string &path, uint8_t r, uint8_t g, uint8_t b);
+    bool convertToDisplay(const std::string &path, bool keepAlpha);
+
+  public:
     SDL_Surface *surface;
     SDL_Rect destRect;
     SDL_Rect srcRect;
