@@ -63,24 +63,6 @@ void PressKey()
     SDL_PushEvent(&event);
 }
 
-gfxSprite **NewFrameSet()
-{
-    gfxSprite **frames = new gfxSprite *[PGFX_LAST];
-    for (int i = 0; i < PGFX_LAST; i++) {
-        frames[i] = new gfxSprite();
-        frames[i]->SetWrap(true);
-    }
-    return frames;
-}
-
-void FreeFrameSet(gfxSprite **&frames)
-{
-    for (int i = 0; i < PGFX_LAST; i++)
-        delete frames[i];
-    delete[] frames;
-    frames = nullptr;
-}
-
 bool LoadPlayerSkins()
 {
     const int skins = static_cast<int>(skinlist.skins.size());
@@ -169,11 +151,7 @@ int main(int argc, char **argv)
                                   static_cast<SimpleFileList *>(&soundpacklist)})
         packs->SetCurrent(0);
     musiclist.currentPack = 0;
-    for (int c = 0; c < NUM_PLAYER_SLOTS; c++) {
-        spr_player[c] = NewFrameSet();
-        spr_kwekbird[c] = NewFrameSet();
-        spr_fusekin[c] = NewFrameSet();
-    }
+    CreatePlayerFrameSets();
     g_loadFrameHook = PressKey;
 
     std::vector<Part> parts = {
@@ -221,11 +199,7 @@ int main(int argc, char **argv)
 #endif
 
     g_loadFrameHook = nullptr;
-    for (int c = 0; c < NUM_PLAYER_SLOTS; c++) {
-        FreeFrameSet(spr_player[c]);
-        FreeFrameSet(spr_kwekbird[c]);
-        FreeFrameSet(spr_fusekin[c]);
-    }
+    FreePlayerFrameSets();
     sfx_close();
     gfx_close();
     return 0;

@@ -44,6 +44,14 @@ bool LoadGameSounds();
 // Rows of the game sprite table (for checks of the data tree).
 size_t GameSpriteCount();
 
+// The ten frames of a player, chicken or walking-bomb look, wrapped at the
+// arena's sides; the sets of every slot are made before the first load and
+// freed at shutdown.
+gfxSprite **NewFrameSet();
+void FreeFrameSet(gfxSprite **&frames);
+void CreatePlayerFrameSets();
+void FreePlayerFrameSets();
+
 // The folder of the current entry of a pack list (the Classic pack when the
 // list is empty).
 class SimpleFileList;

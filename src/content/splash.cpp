@@ -13,7 +13,6 @@
 #include "engine/path.h"
 #include "engine/sfx.h"
 #include "engine/wiz.h"
-#include "player/playerpose.h"
 
 const char *const g_szCredits[NUM_CREDITS] = {
     "Ada Voss",
@@ -155,16 +154,6 @@ bool AnyPlayerPressedSkipKey()
     return false;
 }
 
-gfxSprite **NewFrameSet()
-{
-    gfxSprite **frames = new gfxSprite *[PGFX_LAST];
-    for (int i = 0; i < PGFX_LAST; i++) {
-        frames[i] = new gfxSprite();
-        frames[i]->SetWrap(true);
-    }
-    return frames;
-}
-
 // Everything the menus and matches need, behind the "Loading..." frame.
 // False when the default background is missing.
 bool LoadEverything()
@@ -173,14 +162,7 @@ bool LoadEverything()
     if (!menuTrack.empty())
         backgroundmusic[MENU_MUSIC_SLOT].load(menuTrack);
 
-    for (int c = 0; c < NUM_PLAYER_SLOTS; c++) {
-        if (!spr_player[c])
-            spr_player[c] = NewFrameSet();
-        if (!spr_kwekbird[c])
-            spr_kwekbird[c] = NewFrameSet();
-        if (!spr_fusekin[c])
-            spr_fusekin[c] = NewFrameSet();
-    }
+    CreatePlayerFrameSets();
 
     LoadMenuGraphics();
     LoadGameGraphics();

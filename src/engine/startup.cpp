@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "content/contentlists.h"
+#include "content/loaders.h"
 #include "content/splash.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
@@ -16,7 +17,6 @@
 #include "match/rungame.h"
 #include "match/score.h"
 #include "menu/menu.h"
-#include "player/playerpose.h"
 
 namespace {
 
@@ -75,16 +75,6 @@ void RunStateLoop()
     }
 }
 
-void FreeFrameSet(gfxSprite **&frames)
-{
-    if (!frames)
-        return;
-    for (int i = 0; i < PGFX_LAST; i++)
-        delete frames[i];
-    delete[] frames;
-    frames = nullptr;
-}
-
 void Shutdown()
 {
     puts("\n---------------- shutdown ----------------");
@@ -92,10 +82,8 @@ void Shutdown()
     sfx_close();
     gfx_close();
 
+    FreePlayerFrameSets();
     for (int i = 0; i < NUM_TEAMS; i++) {
-        FreeFrameSet(spr_player[i]);
-        FreeFrameSet(spr_kwekbird[i]);
-        FreeFrameSet(spr_fusekin[i]);
         delete score[i];
         score[i] = nullptr;
     }

@@ -30,46 +30,6 @@ using namespace loadingtest;
 
 constexpr Uint8 HANDHELD_RETURN_BUTTON = 9; // emulates the Return key
 
-gfxSprite **NewFrameSet()
-{
-    gfxSprite **frames = new gfxSprite *[PGFX_LAST];
-    for (int i = 0; i < PGFX_LAST; i++)
-        frames[i] = new gfxSprite();
-    return frames;
-}
-
-void FreeFrameSet(gfxSprite **&frames)
-{
-    if (!frames)
-        return;
-    for (int i = 0; i < PGFX_LAST; i++)
-        delete frames[i];
-    delete[] frames;
-    frames = nullptr;
-}
-
-// The frame sets the splash screen creates before the first load.
-void CreateFrameSets()
-{
-    for (int c = 0; c < NUM_PLAYER_SLOTS; c++) {
-        if (!spr_player[c])
-            spr_player[c] = NewFrameSet();
-        if (!spr_kwekbird[c])
-            spr_kwekbird[c] = NewFrameSet();
-        if (!spr_fusekin[c])
-            spr_fusekin[c] = NewFrameSet();
-    }
-}
-
-void FreeFrameSets()
-{
-    for (int c = 0; c < NUM_PLAYER_SLOTS; c++) {
-        FreeFrameSet(spr_player[c]);
-        FreeFrameSet(spr_kwekbird[c]);
-        FreeFrameSet(spr_fusekin[c]);
-    }
-}
-
 void DrainEvents(std::vector<Uint8> *types = nullptr)
 {
     SDL_Event event;
@@ -106,7 +66,7 @@ class LoadersOnScreen : public ::testing::Test
     {
         RemoveHook();
         g_fLoadMessages = true;
-        FreeFrameSets();
+        FreePlayerFrameSets();
         DrainEvents();
     }
 };
@@ -204,7 +164,7 @@ TEST_F(LoadersOnScreen, SingleLoaderDrawsItsLineOnlyWhileMessagesAreOn)
 TEST_F(LoadersOnScreen, SkinLoadersFillTheFramesOfTheirEntry)
 {
     ASSERT_FALSE(skinlist.skins.empty());
-    CreateFrameSets();
+    CreatePlayerFrameSets();
     const int16_t skinCount = static_cast<int16_t>(skinlist.skins.size());
 
     ASSERT_TRUE(LoadMenuSkin(2, 0, 1));
@@ -233,7 +193,7 @@ TEST_F(LoadersOnScreen, SkinLoadersFillTheFramesOfTheirEntry)
 
 TEST_F(LoadersOnScreen, GeneratedDataLoadsEveryListWithoutAWait)
 {
-    CreateFrameSets();
+    CreatePlayerFrameSets();
     InstallHook(nullptr);
     testing::internal::CaptureStdout();
     bool menu = LoadMenuGraphics();
@@ -335,7 +295,7 @@ TEST(LoaderPolicyInCopy, PackFallsBackToClassic)
 {
     SKIP_UNLESS_IN_DATA_COPY();
     BringUpScreen();
-    CreateFrameSets();
+    CreatePlayerFrameSets();
     SelectPack(gamegraphicspacklist, "/Second");
     SelectPack(soundpacklist, "/Second");
     sfx_init();
@@ -373,7 +333,7 @@ TEST(LoaderPolicyInCopy, ListStopsAtTheMissingFile)
 {
     SKIP_UNLESS_IN_DATA_COPY();
     BringUpScreen();
-    CreateFrameSets();
+    CreatePlayerFrameSets();
     // Two rounds without a key: the list must still be waiting.
     InstallHook([](int round) {
         if (round == 3)
@@ -444,7 +404,7 @@ TEST(LoaderPolicyInCopy, ModeSkinFailureGoesOn)
 {
     SKIP_UNLESS_IN_DATA_COPY();
     BringUpScreen();
-    CreateFrameSets();
+    CreatePlayerFrameSets();
     InstallHook(nullptr);
     testing::internal::CaptureStdout();
     bool loaded = LoadGameGraphics();
