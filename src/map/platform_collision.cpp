@@ -99,6 +99,15 @@ bool Inside(float local, int16_t size)
     return local >= 0.0f && local < size;
 }
 
+// Puts a pushed body at x and wraps it back into the arena if needed.
+template <class Body>
+void MoveBodyTo(Body *body, float x)
+{
+    body->exactX = x;
+    body->posX = int16_t(body->exactX);
+    body->flipsidesifneeded();
+}
+
 // What both bodies' collisions start from: whether the body's box reaches
 // into the platform this frame (if not, it stops riding it), its speed
 // relative to the platform, and the two platform-local rows its head and
@@ -183,9 +192,7 @@ void MovingPlatform::collide(CPlayer *player)
                     player->KillPlayerMapHazard();
                     return;
                 }
-                player->exactX = fleft + TILESIZE * c - boxW - CONTACT_GAP;
-                player->posX = int16_t(player->exactX);
-                player->flipsidesifneeded();
+                MoveBodyTo(player, fleft + TILESIZE * c - boxW - CONTACT_GAP);
 
                 int ix = int(player->exactX);
                 int m = player->exactX >= PLAYER_WRAP_EDGE ? (ix - (ARENA_WRAP_INT - PLAYER_BOX_WIDTH)) / TILESIZE
@@ -193,9 +200,7 @@ void MovingPlatform::collide(CPlayer *player)
                 int top = int(player->exactY) / TILESIZE;
                 int bottom = (int(player->exactY) + PLAYER_BOX_HEIGHT) / TILESIZE;
                 if (MapColumnBlocks(m, top, bottom)) {
-                    player->exactX = float(TILESIZE * m) - boxW - CONTACT_GAP;
-                    player->posX = int16_t(player->exactX);
-                    player->flipsidesifneeded();
+                    MoveBodyTo(player, float(TILESIZE * m) - boxW - CONTACT_GAP);
                 }
 
                 player->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
@@ -215,17 +220,13 @@ void MovingPlatform::collide(CPlayer *player)
                     player->KillPlayerMapHazard();
                     return;
                 }
-                player->exactX = fleft + TILESIZE * (c + 1) + CONTACT_GAP;
-                player->posX = int16_t(player->exactX);
-                player->flipsidesifneeded();
+                MoveBodyTo(player, fleft + TILESIZE * (c + 1) + CONTACT_GAP);
 
                 int m = int(player->exactX) / TILESIZE;
                 int top = int(player->exactY) / TILESIZE;
                 int bottom = (int(player->exactY) + PLAYER_BOX_HEIGHT) / TILESIZE;
                 if (MapColumnBlocks(m, top, bottom)) {
-                    player->exactX = float(TILESIZE * (m + 1)) + CONTACT_GAP;
-                    player->posX = int16_t(player->exactX);
-                    player->flipsidesifneeded();
+                    MoveBodyTo(player, float(TILESIZE * (m + 1)) + CONTACT_GAP);
                 }
 
                 player->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
@@ -363,9 +364,7 @@ void MovingPlatform::collide(IO_MovingObject *object)
                     object->KillObjectMapHazard();
                     return;
                 }
-                object->exactX = fleft + TILESIZE * c - boxW - CONTACT_GAP;
-                object->posX = int16_t(object->exactX);
-                object->flipsidesifneeded();
+                MoveBodyTo(object, fleft + TILESIZE * c - boxW - CONTACT_GAP);
 
                 int ix = int(object->exactX);
                 int w = object->boxWidth;
@@ -373,9 +372,7 @@ void MovingPlatform::collide(IO_MovingObject *object)
                 int top = int(object->exactY) / TILESIZE;
                 int bottom = (int(object->exactY) + object->boxHeight) / TILESIZE;
                 if (MapColumnBlocks(m, top, bottom)) {
-                    object->exactX = float(TILESIZE * m) - boxW - CONTACT_GAP;
-                    object->posX = int16_t(object->exactX);
-                    object->flipsidesifneeded();
+                    MoveBodyTo(object, float(TILESIZE * m) - boxW - CONTACT_GAP);
                 }
 
                 object->platformContactX = CONTACT_RIGHT;
@@ -395,17 +392,13 @@ void MovingPlatform::collide(IO_MovingObject *object)
                     object->KillObjectMapHazard();
                     return;
                 }
-                object->exactX = fleft + TILESIZE * (c + 1) + CONTACT_GAP;
-                object->posX = int16_t(object->exactX);
-                object->flipsidesifneeded();
+                MoveBodyTo(object, fleft + TILESIZE * (c + 1) + CONTACT_GAP);
 
                 int m = int(object->exactX) / TILESIZE;
                 int top = int(object->exactY) / TILESIZE;
                 int bottom = (int(object->exactY) + object->boxHeight) / TILESIZE;
                 if (MapColumnBlocks(m, top, bottom)) {
-                    object->exactX = float(TILESIZE * (m + 1)) + CONTACT_GAP;
-                    object->posX = int16_t(object->exactX);
-                    object->flipsidesifneeded();
+                    MoveBodyTo(object, float(TILESIZE * (m + 1)) + CONTACT_GAP);
                 }
 
                 object->platformContactX = CONTACT_LEFT;
