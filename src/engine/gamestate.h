@@ -185,7 +185,8 @@ class SharedGameState
     int16_t hammerKillStreak;
 };
 
-// Start-up's defaults for every member that has one (the rest keep zero).
+// Start-up's defaults for every member that has one (the rest keep zero),
+// the per-mode options included.
 // filterCount is the number of filter files: the two filter arrays get
 // filterCount + 8 entries. gameModes is the first menu mode (or null).
 void SetGameStateDefaults(SharedGameState &state, int filterCount, CGameMode *firstMode);

@@ -118,7 +118,6 @@ int GameMain()
 
     CreateGameModes();
     game_values.gameMode = gamemodes[0];
-    SetGameModeOptionDefaults(game_values.modeOptions);
 
     ReadGameOptions();
 
