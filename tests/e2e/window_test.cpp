@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "support/process_runner.h"
+#include "support/xserver.h"
 
 namespace {
 
@@ -30,60 +31,18 @@ bool Exists(const std::string &path)
     return stat(path.c_str(), &st) == 0;
 }
 
-class XServer
-{
-  public:
-    XServer()
-    {
-        display = ":" + std::to_string(90 + getpid() % 100);
-        pid = fork();
-        if (pid == 0) {
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                  static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 100 && !ready; i++) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            ready = Run("/usr/bin/xdpyinfo", {}) == 0;
-        }
-    }
-    ~XServer()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    int Run(const std::string &program, const std::vector<std::string> &args) const
-    {
-        std::vector<std::string> argv = {program};
-        argv.insert(argv.end(), args.begin(), args.end());
-        ProcessOptions options;
-        options.env = {"DISPLAY=" + display};
-        options.timeoutMs = 10000;
-        return testsupport::RunProcess(argv, options).exitStatus;
-    }
-
-    std::string display;
-    pid_t pid = -1;
-    bool ready = false;
-};
+using testsupport::XServer;
 
 TEST(Window, SplashCreditsAndCleanExitWithKeys)
 {
-    for (const char *tool : {"/usr/bin/Xvfb", "/usr/bin/xdotool", "/usr/bin/import", "/usr/bin/xdpyinfo"})
-        if (!Exists(tool))
-            GTEST_SKIP() << tool << " is missing (scripts/setup installs it)";
+    const std::string missing = testsupport::MissingXTool();
+    if (!missing.empty())
+        GTEST_SKIP() << missing << " is missing (scripts/setup installs it)";
 
     XServer x;
     ASSERT_TRUE(x.ready) << "Xvfb did not start";
 
-    const std::string shots = std::string(BRAWLBIT_BUILD_DIR) + "/screenshots";
-    mkdir(shots.c_str(), 0755);
+    const std::string shots = testsupport::ScreenshotDir();
     const std::string home = testsupport::MakeTempDir();
     ASSERT_FALSE(home.empty());
     // The game writes its map summary cache below data/ when it leaves the

@@ -38,6 +38,9 @@
 // spr_selectfield (strip rows 0/32, divider and arrows at 64/96, narrow rows
 // 128/160); one 176 x 32 for menu_slider_bar.
 //
+// No start-up runs in a test binary: game_values starts zeroed (no
+// defaults, no game modes) until a test sets what its screen reads.
+//
 // A private data tree: tests that may write below data/ (the menu writes
 // options, filters and caches) run in loadingtest::DataCopy (see
 // tests/content/loading_testkit.h), which re-runs one test in a fresh

@@ -1,0 +1,203 @@
+// A gallery screen of every kind of control this folder holds, drawn with
+// the real menu art: headless (every control must leave ink where it
+// stands), and in a real window under Xvfb, where a screenshot of the
+// 320 x 240 window and the 640 x 480 drawing surface are saved under
+// <build>/screenshots for a person to look at. Both run in a private copy
+// of the data tree.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "content/loading_testkit.h"
+#include "match/gamemode.h"
+#include "support/xserver.h"
+#include "ui/menu_testkit.h"
+#include "ui/mi_button.h"
+#include "ui/mi_imageselectfield.h"
+#include "ui/mi_powerupslider.h"
+#include "ui/mi_sliderfield.h"
+#include "ui/mi_storedpowerupresetbutton.h"
+#include "ui/mi_text.h"
+
+namespace {
+
+constexpr const char *WINDOW_ENV = "BRAWLBIT_GALLERY_WINDOW";
+constexpr const char *SHOTS_ENV = "BRAWLBIT_GALLERY_SHOTS";
+
+struct Gallery {
+    Gallery()
+    {
+        menu.AddNonControl(new MI_Text("Menu Controls", 320, 12, 0, 2, text_center));
+
+        start = new MI_Button(&spr_selectfield, 120, 50, "Start", 400, justify_center);
+        back = new MI_Button(&spr_selectfield, 120, 88, "Back", 195, justify_center);
+        next = new MI_Button(&spr_selectfield, 325, 88, "Next", 195, justify_center);
+
+        onOff = new MI_SelectField(&spr_selectfield, 120, 126, "Crown", 400, 180);
+        onOff->Add("Off", 0, "", false, false);
+        onOff->Add("On", 1, "", true, false);
+        onOff->advanceOnSelect = true;
+        onOff->SetKey(1);
+
+        respawn = new MI_SelectField(&spr_selectfield, 120, 164, "Respawn", 400, 180);
+        for (int i = 0; i <= 6; i++)
+            respawn->Add(std::to_string(i) + (i == 1 ? " Second" : " Seconds"), static_cast<int16_t>(i), "", false,
+                         false);
+        respawn->SetKey(3);
+
+        volume = new MI_SliderField(&spr_selectfield, &menu_slider_bar, 120, 202, "Sound", 400, 150, 384);
+        const char *stops[] = {"Off", "1", "2", "3", "4", "5", "6", "7", "Max"};
+        for (int i = 0; i < 9; i++)
+            volume->Add(stops[i], static_cast<int16_t>(16 * i), "", false, false);
+        volume->noWrap = true;
+        volume->SetKey(80);
+
+        weight = new MI_PowerupSlider(&spr_selectfield, &menu_slider_bar, &spr_storedpoweruplarge, 120, 240, 400, 3);
+        for (int i = 0; i <= 10; i++)
+            weight->Add(std::to_string(i), static_cast<int16_t>(i), "", false, false);
+        weight->noWrap = true;
+        weight->SetKey(7);
+
+        mode = new MI_ImageSelectField(&spr_selectfield, &menu_mode_small, 120, 278, "Mode", 400, 120, 16, 16);
+        for (int i = 0; i < NUM_GAME_MODES; i++)
+            mode->Add(gamemodes[i] ? gamemodes[i]->modeName : "Mode", static_cast<int16_t>(i), "", false, false);
+        mode->SetKey(5);
+
+        stored = new MI_StoredPowerupResetButton(&spr_selectfield, 120, 316, "Reset Stored Items", 400, justify_left);
+        stored->activateCode = menucode_reset_stored_items;
+
+        UI_Control *column[] = {start, back, onOff, respawn, volume, weight, mode, stored};
+        const int count = sizeof(column) / sizeof(column[0]);
+        for (int i = 0; i < count; i++) {
+            UI_Control *right = column[i] == back ? next : nullptr;
+            menu.AddControl(column[i], i > 0 ? column[i - 1] : nullptr, i + 1 < count ? column[i + 1] : nullptr,
+                            nullptr, right);
+        }
+        menu.AddControl(next, nullptr, onOff, back, nullptr);
+        menu.SetHeadControl(start);
+    }
+
+    // Every control's top left corner region holds ink.
+    void ExpectInkEverywhere() const
+    {
+        for (const UI_Control *c : menu.controls) {
+            const int16_t w = c == back || c == next ? 195 : 400;
+            if (dynamic_cast<const MI_Text *>(c))
+                continue;
+            EXPECT_TRUE(menutest::InkIn(c->posX, c->posY, w, 32)) << "control at " << c->posX << ", " << c->posY;
+        }
+    }
+
+    UI_Menu menu;
+    MI_Button *start, *back, *next;
+    MI_SelectField *onOff, *respawn;
+    MI_SliderField *volume;
+    MI_PowerupSlider *weight;
+    MI_ImageSelectField *mode;
+    MI_StoredPowerupResetButton *stored;
+};
+
+void DrawWithBackdrop(UI_Menu &menu)
+{
+    menu_backdrop.draw(0, 0);
+    menu.Draw();
+}
+
+TEST(MenuGallery, InDataCopy)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    const bool window = getenv(WINDOW_ENV) != nullptr;
+    if (window)
+        setenv("SDL_VIDEODRIVER", "x11", 1);  // the test main asked for the dummy driver
+    setenv("SDL_VIDEO_WINDOW_POS", "0,0", 1);
+
+    menutest::LoadMenuArt();
+    menutest::SetMenuPlayers();
+    testing::internal::CaptureStdout();
+    CreateGameModes();
+    testing::internal::GetCapturedStdout();
+    const int16_t storedItems[NUM_PLAYER_SLOTS] = {2, -1, 9, -1};
+    for (int i = 0; i < NUM_PLAYER_SLOTS; i++)
+        game_values.bonusPowerup[i] = storedItems[i];
+
+    Gallery g;  // copies the mode names
+    DeleteGameModes();
+    // Down to "Respawn" (Right from "Back" visits "Next"), into modify mode.
+    using menutest::Press;
+    Press(g.menu, 0, menukey_down);
+    Press(g.menu, 0, menukey_right);
+    EXPECT_EQ(g.menu.currentControl, g.next);
+    Press(g.menu, 0, menukey_down);
+    EXPECT_EQ(g.menu.currentControl, g.onOff);
+    Press(g.menu, 0, menukey_down);
+    EXPECT_EQ(Press(g.menu, 0, menukey_select), menucode_none);
+    ASSERT_TRUE(g.respawn->isModifying);
+    EXPECT_EQ(Press(g.menu, 0, menukey_right), menucode_none);
+    EXPECT_EQ(g.respawn->currentIndex, 4);
+    for (int i = 0; i < 12; i++)
+        menutest::RunFrame(g.menu);
+
+    menutest::ClearScreen();
+    DrawWithBackdrop(g.menu);
+    g.ExpectInkEverywhere();
+
+    if (!window)
+        return;
+    const std::string shots = getenv(SHOTS_ENV) ? getenv(SHOTS_ENV) : ".";
+    ASSERT_EQ(SDL_SaveBMP(screen, (shots + "/menu_gallery_640.bmp").c_str()), 0) << SDL_GetError();
+    downscale(real_screen, screen);
+    SDL_Flip(real_screen);
+    SDL_Delay(200);
+    SDL_Flip(real_screen);
+    testsupport::ProcessOptions options;
+    options.env = {std::string("DISPLAY=") + getenv("DISPLAY")};
+    options.timeoutMs = 20000;
+    testsupport::ProcessResult shot = testsupport::RunProcess(
+        {"/usr/bin/import", "-window", "root", "-crop", "320x240+0+0", shots + "/menu_gallery_window.png"}, options);
+    EXPECT_EQ(shot.exitStatus, 0) << shot.out << shot.err;
+}
+
+TEST(MenuGallery, DrawsEveryControlHeadless)
+{
+    if (loadingtest::InDataCopy())
+        GTEST_SKIP();
+    loadingtest::DataCopy copy;
+    ASSERT_TRUE(copy.ok);
+    const testsupport::ProcessResult r = copy.Run("MenuGallery.InDataCopy");
+    EXPECT_TRUE(loadingtest::InnerTestPassed(r)) << r.out << r.err;
+}
+
+TEST(MenuGallery, RealWindowScreenshots)
+{
+    if (loadingtest::InDataCopy())
+        GTEST_SKIP();
+    const std::string missing = testsupport::MissingXTool();
+    if (!missing.empty())
+        GTEST_SKIP() << missing << " is missing (scripts/setup installs it)";
+    testsupport::XServer x;
+    ASSERT_TRUE(x.ready) << "Xvfb did not start";
+
+    const std::string shots = testsupport::ScreenshotDir();
+    const std::string window = shots + "/menu_gallery_window.png", frame = shots + "/menu_gallery_640.bmp";
+    unlink(window.c_str());
+    unlink(frame.c_str());
+
+    loadingtest::DataCopy copy;
+    ASSERT_TRUE(copy.ok);
+    const testsupport::ProcessResult r =
+        copy.Run("MenuGallery.InDataCopy",
+                 {"DISPLAY=" + x.display, std::string(WINDOW_ENV) + "=1", std::string(SHOTS_ENV) + "=" + shots});
+    EXPECT_TRUE(loadingtest::InnerTestPassed(r)) << r.out << r.err;
+
+    struct stat st;
+    ASSERT_EQ(stat(window.c_str(), &st), 0) << "no window screenshot";
+    EXPECT_GT(st.st_size, 1000);
+    ASSERT_EQ(stat(frame.c_str(), &st), 0) << "no 640 x 480 frame";
+    EXPECT_GE(st.st_size, 640 * 480 * 2);
+}
+
+} // namespace
