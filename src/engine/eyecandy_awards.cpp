@@ -1,10 +1,10 @@
 #include "engine/eyecandy_awards.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/eyecandy_effects.h"
 #include "engine/eyecandy_sheet.h"
+#include "engine/gamerandom.h"
 #include "engine/global.h"
 
 using eyecandy_sheet::Pixel;
@@ -212,7 +212,7 @@ EC_SoulsAward::EC_SoulsAward(gfxSprite *soulSprite, gfxSprite *spawnSprite, int1
 
 void EC_SoulsAward::launchSoul()
 {
-    int r = rand() % SOUL_DIRECTIONS;
+    int r = GameRandom() % SOUL_DIRECTIONS;
     double a = (r - SOUL_CENTRE_DIRECTION) * SOUL_DIRECTION_STEP + STRAIGHT_UP;
     float vx = static_cast<float>(interval * std::cos(a));
     float vy = static_cast<float>(interval * std::sin(a));

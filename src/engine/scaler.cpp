@@ -1,8 +1,6 @@
 // Halving the 640 x 480 drawing surface into the 320 x 240 video surface by
 // plain decimation: the top-left pixel of each 2 x 2 block, no filtering.
 
-#include <cstring>
-
 #include "engine/gfx.h"
 
 namespace {
@@ -11,24 +9,36 @@ constexpr int SRC_WIDTH = ARENA_WIDTH;
 constexpr int DST_WIDTH = VIDEO_WIDTH;
 constexpr int DST_HEIGHT = VIDEO_HEIGHT;
 constexpr int BYTES_PER_PIXEL = 2;
+constexpr int SRC_PITCH = SRC_WIDTH * BYTES_PER_PIXEL;
+constexpr int DST_PITCH = DST_WIDTH * BYTES_PER_PIXEL;
 
-// One row: reads the source two pixels (one 32-bit word) at a time and keeps
-// the pixel at the lower address.
-inline void HalveRow(uint16_t *dst, const uint8_t *src)
+// The halving runs every frame, so it is written for the vectoriser: the
+// two buffers never overlap (restrict) and, in the common case, rows have
+// fixed lengths, which lets the compiler turn each row into a few shuffles
+// of 16-byte blocks (see the per-file flags in CMakeLists.txt).
+inline void HalveRow(uint16_t *__restrict dst, const uint16_t *__restrict src)
 {
-    for (int c = 0; c < DST_WIDTH; c++) {
-        uint32_t pair;
-        std::memcpy(&pair, src + c * 2 * BYTES_PER_PIXEL, sizeof(pair));
-        uint16_t first;
-        std::memcpy(&first, &pair, sizeof(first));
-        dst[c] = first;
-    }
+    for (int c = 0; c < DST_WIDTH; c++)
+        dst[c] = src[2 * c];
+}
+
+// Unpadded rows on both sides: the drawing surface and the video surface
+// as created in a window.
+void HalveFixedPitch(uint16_t *__restrict dst, const uint16_t *__restrict src)
+{
+    for (int r = 0; r < DST_HEIGHT; r++)
+        HalveRow(dst + r * DST_WIDTH, src + 2 * r * SRC_WIDTH);
 }
 
 void HalveFrame(uint8_t *dst, int dstPitch, const uint8_t *src, int srcPitch)
 {
+    if (dstPitch == DST_PITCH && srcPitch == SRC_PITCH) {
+        HalveFixedPitch(reinterpret_cast<uint16_t *>(dst), reinterpret_cast<const uint16_t *>(src));
+        return;
+    }
     for (int r = 0; r < DST_HEIGHT; r++)
-        HalveRow(reinterpret_cast<uint16_t *>(dst + r * dstPitch), src + 2 * r * srcPitch);
+        HalveRow(reinterpret_cast<uint16_t *>(dst + r * dstPitch),
+                 reinterpret_cast<const uint16_t *>(src + 2 * r * srcPitch));
 }
 
 } // namespace

@@ -122,6 +122,16 @@ bool sfx_handlemusicfinished()
     return true;
 }
 
+void sfx_discardmusicfinished()
+{
+    g_musicFinished.store(false);
+}
+
+bool sfx_isopen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
 // ---- sfxSound ----
 
 sfxSound::sfxSound()

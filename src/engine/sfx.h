@@ -95,6 +95,12 @@ void soundfinished(int channel);
 // thread. Returns whether the handling ran.
 bool sfx_handlemusicfinished();
 
+// Forgets a finished-music report not yet handled: after the program itself
+// stopped the music (SDL_mixer reports a halt like a track's end).
+void sfx_discardmusicfinished();
+// Whether the mixer has an audio device open.
+bool sfx_isopen();
+
 // What happens when a track ends (next match track, resumed track...).
 // Runs on the program thread through sfx_handlemusicfinished.
 void musicfinished();

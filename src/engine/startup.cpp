@@ -9,11 +9,13 @@
 #include "content/contentlists.h"
 #include "content/loaders.h"
 #include "content/splash.h"
+#include "engine/gamerandom.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "engine/options.h"
 #include "engine/sfx.h"
 #include "match/gamemode.h"
+#include "match/matchmusic.h"
 #include "match/rungame.h"
 #include "match/score.h"
 #include "menu/menu.h"
@@ -102,6 +104,7 @@ int GameMain()
     blitdest = screen;
 
     sfx_init(); // without an audio device the game runs silent
+    UseMixerMusicDevice();
     OpenJoysticks();
     SetUpWindow();
 
@@ -129,6 +132,7 @@ int GameMain()
     game_values.playerInput.CheckIfMouseUsed();
 
     srand(static_cast<unsigned>(time(nullptr)));
+    SeedGameRandom(static_cast<uint32_t>(time(nullptr)));
 
     if (!LoadAndSplashScreen()) {
         puts("\n---------------- EXIT DURING LOADING ----------------\n");

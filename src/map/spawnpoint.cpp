@@ -1,7 +1,6 @@
 // Picking the point where a player appears or an object is placed.
 
-#include <cstdlib>
-
+#include "engine/gamerandom.h"
 #include "engine/global.h"
 #include "map/map.h"
 #include "map/movingplatform.h"
@@ -39,7 +38,7 @@ void CMap::findspawnpoint(int16_t kind, int16_t *x, int16_t *y, int16_t w, int16
         platforms[p]->CalculateNoSpawnZone(frames);
 
     for (int attempt = 0; attempt < SPAWN_TRIES; attempt++) {
-        int n = rand() % spawnAreaTotalSize[kind];
+        int n = GameRandom() % spawnAreaTotalSize[kind];
 
         const SpawnArea *area = nullptr;
         int sum = 0;
@@ -54,17 +53,17 @@ void CMap::findspawnpoint(int16_t kind, int16_t *x, int16_t *y, int16_t w, int16
 
         if (area) {
             if (tileAligned) {
-                int dx = area->widthMinusOne > 0 ? rand() % area->widthMinusOne : 0;
-                int dy = area->heightMinusOne > 0 ? rand() % area->heightMinusOne : 0;
+                int dx = area->widthMinusOne > 0 ? GameRandom() % area->widthMinusOne : 0;
+                int dy = area->heightMinusOne > 0 ? GameRandom() % area->heightMinusOne : 0;
                 *x = int16_t((area->left + dx) * TILESIZE + TILESIZE / 2 - w / 2);
                 *y = int16_t((area->top + dy) * TILESIZE + TILESIZE / 2 - h / 2);
             } else {
                 int16_t fx = int16_t((area->widthMinusOne + 1) * TILESIZE - w - SPAWN_MARGIN);
                 if (fx > 0)
-                    fx = int16_t(rand() % fx + 1);
+                    fx = int16_t(GameRandom() % fx + 1);
                 int16_t fy = int16_t((area->heightMinusOne + 1) * TILESIZE - h - SPAWN_MARGIN);
                 if (fy > 0)
-                    fy = int16_t(rand() % fy + 1);
+                    fy = int16_t(GameRandom() % fy + 1);
                 *x = int16_t(area->left * TILESIZE + fx);
                 *y = int16_t(area->top * TILESIZE + fy);
             }

@@ -1,7 +1,6 @@
 // Choosing where a warping player comes out.
 
-#include <cstdlib>
-
+#include "engine/gamerandom.h"
 #include "map/map.h"
 
 WarpExit *CMap::getRandomWarpExit(int connection, int exitId)
@@ -21,7 +20,7 @@ WarpExit *CMap::getRandomWarpExit(int connection, int exitId)
     }
 
     if (count > 0)
-        return candidates[rand() % count];
+        return candidates[GameRandom() % count];
     return own;
 }
 

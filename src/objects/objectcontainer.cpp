@@ -1,6 +1,6 @@
 #include "objects/objectcontainer.h"
 
-#include <cstdlib>
+#include "engine/gamerandom.h"
 
 CObjectContainer::CObjectContainer() : objectCount(0)
 {
@@ -66,5 +66,5 @@ CObject *CObjectContainer::getRandomObject()
 {
     if (objectCount == 0)
         return nullptr;
-    return objects[rand() % objectCount];
+    return objects[GameRandom() % objectCount];
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gamerandom.h"
 #include "engine/eyecandy_awards.h"
 #include "engine/eyecandy_effects.h"
 #include "engine/global.h"
@@ -209,12 +210,12 @@ TEST_F(AwardTest, SoulsFlyWithinAnEighthTurnOfStraightUpAtTheIntervalSpeed)
 
     for (unsigned seed : {1u, 7u, 12345u}) {
         eyecandyfront.clean();
-        srand(seed);
+        SeedGameRandom(seed);
         std::vector<int> r;
         for (int i = 0; i < 10; i++)
-            r.push_back(rand() % 21);
+            r.push_back(GameRandom() % 21);
 
-        srand(seed);
+        SeedGameRandom(seed);
         EC_SoulsAward souls(soulSheet.get(), spawnSheet.get(), 320, 240, 60, 9.0f, 10, icons);
         RunSouls(souls);
         ASSERT_EQ(eyecandyfront.effectCount, 10);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gamerandom.h"
 #include "engine/global.h"
 #include "map/areacover.h"
 #include "map/map.h"
@@ -99,7 +100,7 @@ TEST_F(SpawnPointTest, TileAlignedBoxesAreCentredOnACell)
     // A 2 x 2 area never yields its last column or row.
     SetAreas(*m, spawnarea_object, {{4, 6, 1, 1, 4}});
     for (unsigned seed = 1; seed < 20; seed++) {
-        srand(seed);
+        SeedGameRandom(seed);
         m->findspawnpoint(spawnarea_object, &x, &y, 32, 32, true);
         EXPECT_EQ(x, 128);
         EXPECT_EQ(y, 192);
@@ -115,20 +116,20 @@ TEST_F(SpawnPointTest, FreePointsDrawAreaThenOffsetsInOrder)
     MapPtr m = NewMap();
     SetAreas(*m, spawnarea_player, {{2, 3, 0, 0, 1}, {10, 5, 2, 1, 6}});
     for (unsigned seed = 1; seed < 40; seed++) {
-        srand(seed);
-        int n = rand() % 7;
+        SeedGameRandom(seed);
+        int n = GameRandom() % 7;
         bool first = n < 1;
-        int fx = first ? rand() % 8 + 1 : rand() % (96 - 22 - 2) + 1;
-        int fy = first ? rand() % 5 + 1 : rand() % (64 - 25 - 2) + 1;
-        int next = rand();
+        int fx = first ? GameRandom() % 8 + 1 : GameRandom() % (96 - 22 - 2) + 1;
+        int fy = first ? GameRandom() % 5 + 1 : GameRandom() % (64 - 25 - 2) + 1;
+        int next = GameRandom();
 
-        srand(seed);
+        SeedGameRandom(seed);
         int16_t x, y;
         m->findspawnpoint(spawnarea_player, &x, &y, 22, 25, false);
         EXPECT_EQ(x, (first ? 64 : 320) + fx) << seed;
         EXPECT_EQ(y, (first ? 96 : 160) + fy) << seed;
         // Without platforms the first point is taken: one draw per value.
-        EXPECT_EQ(rand(), next);
+        EXPECT_EQ(GameRandom(), next);
     }
 }
 
@@ -137,7 +138,7 @@ TEST_F(SpawnPointTest, TooSmallAreasPassTheChoiceOn)
     MapPtr m = NewMap();
     SetAreas(*m, spawnarea_object, {{1, 1, 0, 0, 50}, {7, 8, 2, 0, 3}});
     for (unsigned seed = 1; seed < 10; seed++) {
-        srand(seed);
+        SeedGameRandom(seed);
         int16_t x = 0, y = 0;
         m->findspawnpoint(spawnarea_object, &x, &y, 64, 20, false);
         EXPECT_GE(x, 7 * 32 + 1);
@@ -160,21 +161,21 @@ TEST_F(SpawnPointTest, PlatformZonesForceSixteenTriesAndKeepTheLast)
     SetAreas(*m, spawnarea_player, {{3, 3, 1, 0, 2}});
     game_values.spawnStyle = spawnstyle_swirl;
 
-    srand(99);
+    SeedGameRandom(99);
     int fx = 0, fy = 0;
     for (int i = 0; i < 16; i++) {
-        (void)rand();
-        fx = rand() % (64 - 22 - 2) + 1;
-        fy = rand() % (32 - 25 - 2) + 1;
+        (void)GameRandom();
+        fx = GameRandom() % (64 - 22 - 2) + 1;
+        fy = GameRandom() % (32 - 25 - 2) + 1;
     }
-    int next = rand();
+    int next = GameRandom();
 
-    srand(99);
+    SeedGameRandom(99);
     int16_t x, y;
     m->findspawnpoint(spawnarea_player, &x, &y, 22, 25, false);
     EXPECT_EQ(x, 96 + fx);
     EXPECT_EQ(y, 96 + fy);
-    EXPECT_EQ(rand(), next);
+    EXPECT_EQ(GameRandom(), next);
 
     // The zone grows by the distance the platform travels while the new
     // arrival waits: 51 frames at 1 pixel per frame for the swirl.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gamerandom.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "map/map.h"
@@ -29,9 +30,9 @@ TEST(WarpExits, ChoosesAnotherOpeningOfTheConnection)
 {
     auto m = MapWithExits({{4, 0}, {1, 1}, {4, 2}, {4, 3}});
     for (unsigned seed = 1; seed < 30; seed++) {
-        srand(seed);
-        int pick = rand() % 2;
-        srand(seed);
+        SeedGameRandom(seed);
+        int pick = GameRandom() % 2;
+        SeedGameRandom(seed);
         WarpExit *e = m->getRandomWarpExit(4, 2);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e, &m->warpExits[pick == 0 ? 0 : 3]);
@@ -41,10 +42,10 @@ TEST(WarpExits, ChoosesAnotherOpeningOfTheConnection)
 TEST(WarpExits, ASingleOpeningLeadsBackToItselfAndNoneToNothing)
 {
     auto m = MapWithExits({{2, 0}, {5, 1}});
-    int before = (srand(3), rand());
-    srand(3);
+    int before = (SeedGameRandom(3), GameRandom());
+    SeedGameRandom(3);
     EXPECT_EQ(m->getRandomWarpExit(5, 1), &m->warpExits[1]);
-    EXPECT_EQ(rand(), before); // no random draw for the entry's own exit
+    EXPECT_EQ(GameRandom(), before); // no random draw for the entry's own exit
     EXPECT_EQ(m->getRandomWarpExit(7, 0), nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gamerandom.h"
 #include "engine/gfx_sprite.h"
 #include "objects/objectcontainer.h"
 
@@ -72,11 +73,11 @@ TEST_F(ObjectContainerTest, CleanDeadObjectsLetsTheLastFillEachHole)
 
 TEST_F(ObjectContainerTest, CountsTypesAndPicksRandomObjects)
 {
-    srand(3);
-    int expected = rand();
-    srand(3);
+    SeedGameRandom(3);
+    int expected = GameRandom();
+    SeedGameRandom(3);
     EXPECT_EQ(c.getRandomObject(), nullptr);
-    EXPECT_EQ(rand(), expected) << "an empty container draws no random number";
+    EXPECT_EQ(GameRandom(), expected) << "an empty container draws no random number";
 
     c.add(new TestObject(0, object_coin));
     c.add(new TestObject(1, object_frenzycard));
@@ -84,9 +85,9 @@ TEST_F(ObjectContainerTest, CountsTypesAndPicksRandomObjects)
     EXPECT_EQ(c.countTypes(object_coin), 2);
     EXPECT_EQ(c.countTypes(object_star), 0);
 
-    srand(9);
-    int r = rand() % 3;
-    srand(9);
+    SeedGameRandom(9);
+    int r = GameRandom() % 3;
+    SeedGameRandom(9);
     EXPECT_EQ(c.getRandomObject(), c.objects[r]);
 }
 

@@ -1,0 +1,3 @@
+#include "match/framehook.h"
+
+MatchFrameHook g_matchFrameHook = nullptr;
