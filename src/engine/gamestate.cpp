@@ -121,11 +121,8 @@ void SetGameStateDefaults(SharedGameState &s, int filterCount, CGameMode *firstM
 
     std::memcpy(s.powerupWeights, g_iDefaultPowerupWeights, sizeof(s.powerupWeights));
 
+    SetDefaultTeams(s.teamSizes, s.teamMembers);
     for (int p = 0; p < NUM_PLAYER_SLOTS; p++) {
-        for (int k = 0; k < MAX_TEAM_MEMBERS; k++)
-            s.teamMembers[p][k] = 0;
-        s.teamMembers[p][0] = static_cast<int16_t>(p);
-        s.teamSizes[p] = 1;
         s.playerColor[p] = static_cast<int16_t>(p);
         s.randomSkin[p] = 0;
         s.playerSkin[p] = 0;

@@ -191,6 +191,20 @@ class SharedGameState
 // filterCount + 8 entries. gameModes is the first menu mode (or null).
 void SetGameStateDefaults(SharedGameState &state, int filterCount, CGameMode *firstMode);
 
+// One player per team: the arrangement of a fresh start and of a damaged
+// settings file.
+void SetDefaultTeams(int16_t sizes[NUM_TEAMS], int16_t members[NUM_TEAMS][MAX_TEAM_MEMBERS]);
+// Team sizes 0..3, members that are player slots, and no slot counted twice
+// (the team screen's invariants rely on each slot being in one team only).
+bool TeamsValid(const int16_t sizes[NUM_TEAMS], const int16_t members[NUM_TEAMS][MAX_TEAM_MEMBERS]);
+
+// A slot a human or a bot plays; any other value counts as off.
+bool PlayerSlotActive(int16_t control);
+// Turns a damaged set of player kinds into a playable one: a kind other
+// than off, human or bot becomes off, and with fewer than two active slots
+// slots 0 and 1 become human (a match needs two players).
+void RepairPlayerControls(int16_t control[NUM_PLAYER_SLOTS]);
+
 // Releases the two filter arrays (shutdown).
 void FreeGameStateFilterArrays(SharedGameState &state);
 

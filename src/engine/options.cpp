@@ -80,18 +80,6 @@ void ReadInputConfiguration(Reader &r, InputConfiguration &c)
             c.keys[set][k] = r.i16();
 }
 
-bool TeamsValid(const int16_t sizes[NUM_TEAMS], const int16_t members[NUM_TEAMS][MAX_TEAM_MEMBERS])
-{
-    for (int t = 0; t < NUM_TEAMS; t++) {
-        if (sizes[t] < 0 || sizes[t] > MAX_TEAM_MEMBERS)
-            return false;
-        for (int k = 0; k < MAX_TEAM_MEMBERS; k++)
-            if (members[t][k] < 0 || members[t][k] >= NUM_PLAYER_SLOTS)
-                return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string OptionsFilePath()
@@ -283,18 +271,13 @@ OptionsReadResult DecodeOptions(const uint8_t *data, size_t size, SharedGameStat
     for (int t = 0; t < NUM_TEAMS; t++)
         for (int k = 0; k < MAX_TEAM_MEMBERS; k++)
             members[t][k] = r.i16();
-    // The team arrays index player slots later: out-of-range teams are
-    // replaced by the default one player per team.
+    // The team arrays index player slots later: out-of-range or doubled
+    // members are replaced by the default one player per team.
     if (TeamsValid(sizes, members)) {
         std::memcpy(s.teamSizes, sizes, sizeof(sizes));
         std::memcpy(s.teamMembers, members, sizeof(members));
     } else {
-        for (int t = 0; t < NUM_TEAMS; t++) {
-            s.teamSizes[t] = 1;
-            for (int k = 0; k < MAX_TEAM_MEMBERS; k++)
-                s.teamMembers[t][k] = 0;
-            s.teamMembers[t][0] = static_cast<int16_t>(t);
-        }
+        SetDefaultTeams(s.teamSizes, s.teamMembers);
     }
 
     for (int p = 0; p < NUM_PLAYER_SLOTS; p++)
@@ -303,6 +286,7 @@ OptionsReadResult DecodeOptions(const uint8_t *data, size_t size, SharedGameStat
         s.randomSkin[p] = r.byte();
     for (int p = 0; p < NUM_PLAYER_SLOTS; p++)
         s.playerControl[p] = r.i16();
+    RepairPlayerControls(s.playerControl);
     return OptionsReadResult::ok;
 }
 

@@ -264,6 +264,50 @@ TEST_F(OptionsFile, OutOfRangeTeamsResetToDefaults)
     }
 }
 
+TEST_F(OptionsFile, PlayerInTwoTeamsResetsToDefaults)
+{
+    // Team 0 = [0, 1] while team 1 still holds player 1.
+    menu.teamSizes[0] = 2;
+    menu.teamMembers[0][1] = 1;
+    std::vector<uint8_t> b = EncodeOptions(*state, menu, lists);
+    SharedGameState *read = new SharedGameState();
+    OptionsListIndices readLists{};
+    ASSERT_EQ(DecodeFresh(b, 0, *read, readLists), OptionsReadResult::ok);
+    for (int t = 0; t < NUM_TEAMS; t++) {
+        EXPECT_EQ(read->teamSizes[t], 1);
+        EXPECT_EQ(read->teamMembers[t][0], t);
+    }
+    FreeGameStateFilterArrays(*read);
+    delete read;
+}
+
+TEST_F(OptionsFile, DamagedPlayerKindsAreRepaired)
+{
+    constexpr size_t PLAYER_CONTROL_AT = 557;
+    struct Case {
+        const char *name;
+        int16_t stored[NUM_PLAYER_SLOTS];
+        int16_t expected[NUM_PLAYER_SLOTS];
+    } cases[] = {
+        {"kind 7 counts as off", {1, 2, 7, -3}, {1, 2, 0, 0}},
+        {"one active slot", {0, 0, 2, 0}, {1, 1, 2, 0}},
+        {"only damaged kinds", {7, 3, 0, 0}, {1, 1, 0, 0}},
+        {"two bots stay", {0, 2, 0, 2}, {0, 2, 0, 2}},
+    };
+    for (const Case &c : cases) {
+        std::vector<uint8_t> b = EncodeOptions(*state, menu, lists);
+        for (int p = 0; p < NUM_PLAYER_SLOTS; p++)
+            PutI16(b, PLAYER_CONTROL_AT + 2 * p, c.stored[p]);
+        SharedGameState *read = new SharedGameState();
+        OptionsListIndices readLists{};
+        ASSERT_EQ(DecodeFresh(b, 0, *read, readLists), OptionsReadResult::ok);
+        for (int p = 0; p < NUM_PLAYER_SLOTS; p++)
+            EXPECT_EQ(read->playerControl[p], c.expected[p]) << c.name << ", slot " << p;
+        FreeGameStateFilterArrays(*read);
+        delete read;
+    }
+}
+
 TEST(OptionsFilePath, FollowsPwd)
 {
     const char *old = getenv("PWD");
