@@ -88,11 +88,43 @@ class IO_Block : public CObject
     void update() override;
     ObjectType getObjectType() override;
 
+    // A player or moving object touching the block while moving in
+    // `direction` (0 up, 1 right, 2 down, 3 left) hits the matching side.
+    // For players, false means the block dealt with him (landed, stopped);
+    // true lets his collision treat the cell as free. With useBehavior false
+    // (another block of the same contact acts) the block stays passive.
+    using CObject::collide;
+    virtual bool collide(CPlayer *player, int16_t direction, bool useBehavior);
+    virtual bool collide(IO_MovingObject *object, int16_t direction);
     virtual BlockType getBlockType();
     // A transparent block stops nothing: boxes and falling bodies pass it.
     virtual bool isTransparent();
+    virtual bool hittop(CPlayer *player, bool useBehavior);
+    virtual bool hitbottom(CPlayer *player, bool useBehavior);
+    virtual bool hitright(CPlayer *player, bool useBehavior);
+    virtual bool hitleft(CPlayer *player, bool useBehavior);
+    // For objects, hittop's false means a bump threw the object up.
+    virtual bool hittop(IO_MovingObject *object);
+    virtual bool hitbottom(IO_MovingObject *object);
+    virtual bool hitright(IO_MovingObject *object);
+    virtual bool hitleft(IO_MovingObject *object);
     // The block's own action without a hitter; nothing in the base.
     virtual void triggerBehavior();
+    // Whether a bump is under way, throwing up (or killing) what stands on
+    // the block; the bumping blocks say so by their state.
+    virtual bool isBumping();
+
+    // What a bump does to a moving object standing on the block.
+    void BounceMovingObject(IO_MovingObject *object);
+    // What a bump does to a player standing on the block: thrown up, or
+    // killed by the bumper.
+    void BumpPlayerOnTop(CPlayer *player);
+    // Starts the shared bump: the block moves 3 pixels a frame away from
+    // home by (signX, signY) and back; `bumper` is credited meanwhile.
+    void StartBump(CPlayer *bumper, int16_t signX, int16_t signY);
+    // One frame of the bump; true on the frame it is home again. A block
+    // that keeps its bumper until home (the note block) passes false.
+    bool UpdateBump(bool clearBumperOnTurn = true);
 
     CPlayer *bumpedBy;  // not owned
     float homeExactX, homeExactY;
