@@ -139,40 +139,31 @@ void MI_SelectField::SetValues()
 
 bool MI_SelectField::MoveNext()
 {
-    if (items.empty())
-        return false;
-    const size_t count = items.size();
-    size_t i = currentIndex;
-    do {
-        if (i + 1 == count) {
-            if (noWrap)
-                return false;
-            i = 0;
-        } else {
-            i++;
-        }
-        if (i == currentIndex)
-            return false;
-    } while (items[i]->isHidden);
-
-    currentIndex = static_cast<uint16_t>(i);
-    SetValues();
-    return true;
+    return Step(+1);
 }
 
 bool MI_SelectField::MovePrev()
 {
+    return Step(-1);
+}
+
+// Walks from the current item (even a hidden one) past hidden items, to the
+// next one in the direction: false at an end of a noWrap field, or when the
+// walk comes back round to where it started.
+bool MI_SelectField::Step(int direction)
+{
     if (items.empty())
         return false;
-    const size_t count = items.size();
+    const size_t last = items.size() - 1;
     size_t i = currentIndex;
     do {
-        if (i == 0) {
+        const size_t end = direction > 0 ? last : 0;
+        if (i == end) {
             if (noWrap)
                 return false;
-            i = count - 1;
+            i = direction > 0 ? 0 : last;
         } else {
-            i--;
+            i = direction > 0 ? i + 1 : i - 1;
         }
         if (i == currentIndex)
             return false;

@@ -93,6 +93,8 @@ class MI_SelectField : public UI_Control
     uint16_t rowOffset;
 
   protected:
+    // One step of MoveNext (+1) or MovePrev (-1).
+    bool Step(int direction);
     // The strip, its divider and the title, from the given narrow-row offset.
     void DrawFieldStrip(uint16_t rows);
     // The arrows, each unless a non-wrapping field sits at that end.

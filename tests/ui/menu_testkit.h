@@ -9,6 +9,8 @@
 //                                 mode, so sheets can be converted).
 //   menutest::LoadMenuArt()       loads the menu fonts and sheets and the game
 //                                 sheets from the generated data tree, once.
+//   menutest::MenuArtTest         a fixture: art loaded, players on the
+//                                 keyboard, screen cleared.
 //
 // Players and keys:
 //   menutest::SetMenuPlayers(joy) player 0 on the keyboard; player p = 1..3
@@ -58,6 +60,7 @@
 #include "engine/global.h"
 #include "engine/input.h"
 #include "engine/wiz.h"
+#include "engine/gfx_test_util.h"
 #include "ui/uimenu.h"
 
 namespace menutest {
@@ -66,15 +69,7 @@ namespace menutest {
 
 inline void EnsureMenuVideo()
 {
-    if (!screen) {
-        testing::internal::CaptureStdout();
-        bool ok = gfx_init(ARENA_WIDTH, ARENA_HEIGHT, false);
-        testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(ok) << SDL_GetError();
-    }
-    blitdest = screen;
-    x_shake = 0;
-    y_shake = 0;
+    gfxtest::EnsureVideo();
 }
 
 inline void LoadMenuArt()
@@ -315,5 +310,19 @@ inline bool InkIn(int x, int y, int w, int h)
                 return true;
     return false;
 }
+
+// ---- A fixture ----
+
+// Real menu art loaded, every player on the keyboard, a black screen.
+class MenuArtTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        LoadMenuArt();
+        SetMenuPlayers();
+        ClearScreen();
+    }
+};
 
 } // namespace menutest

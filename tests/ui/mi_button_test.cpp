@@ -17,16 +17,7 @@ using menutest::Probe;
 
 constexpr int16_t X = 100, Y = 100;
 
-class ButtonTest : public testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        menutest::LoadMenuArt();
-        menutest::SetMenuPlayers();
-        menutest::ClearScreen();
-    }
-};
+using ButtonTest = menutest::MenuArtTest;
 
 TEST_F(ButtonTest, SelectAndModifyReturnTheActionCodeAndNeverEnterModifyMode)
 {

@@ -66,16 +66,7 @@ struct FieldScreen {
     bool boolValue = false;
 };
 
-class SelectFieldTest : public testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        menutest::LoadMenuArt();
-        menutest::SetMenuPlayers();
-        menutest::ClearScreen();
-    }
-};
+using SelectFieldTest = menutest::MenuArtTest;
 
 TEST_F(SelectFieldTest, StepsInModifyMode)
 {

@@ -16,16 +16,7 @@ using menutest::Probe;
 
 constexpr int16_t SLIDER_SHEET_WIDTH = 176, SLIDER_SHEET_HEIGHT = 32;
 
-class SliderTest : public testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        menutest::LoadMenuArt();
-        menutest::SetMenuPlayers();
-        menutest::ClearScreen();
-    }
-};
+using SliderTest = menutest::MenuArtTest;
 
 // The volume slider as the sound screen builds it: nine stops, Off .. Max.
 MI_SliderField *MakeVolumeSlider(int16_t *target)
