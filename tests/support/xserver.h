@@ -33,7 +33,9 @@ class XServer
 {
   public:
     // Xvfb picks a free display itself (-displayfd), so tests that run at
-    // the same time never share a server.
+    // the same time never share a server; -noreset keeps it from resetting
+    // whenever its last client leaves (the readiness probe, a screenshot), a
+    // moment in which the program under test could not connect.
     XServer()
     {
         int fds[2];
@@ -46,8 +48,8 @@ class XServer
             dup2(devnull, 1);
             dup2(devnull, 2);
             const std::string fd = std::to_string(fds[1]);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-                  "tcp", static_cast<char *>(nullptr));
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "640x480x24",
+                  "-nolisten", "tcp", static_cast<char *>(nullptr));
             _exit(127);
         }
         close(fds[1]);
