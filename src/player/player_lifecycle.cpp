@@ -2,9 +2,9 @@
 // the dead and spawning states of the frame.
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/eyecandy_effects.h"
+#include "engine/gamerandom.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "map/map.h"
@@ -17,7 +17,7 @@
 namespace {
 constexpr float SPAWN_POP_VELOCITY = -4.5f;
 constexpr float SPAWN_START_RADIUS = 100.0f;
-constexpr float SPAWN_ANGLE_STEP = 0.00628f;  // radians per unit of rand() % 1000
+constexpr float SPAWN_ANGLE_STEP = 0.00628f;  // radians per unit of GameRandom() % 1000
 constexpr int SPAWN_ANGLE_CHOICES = 1000;
 constexpr int16_t SURVIVAL_SHIELD_FALLBACK = 62;
 constexpr int16_t FRAMES_PER_HALF_SECOND = 31;
@@ -175,7 +175,7 @@ void CPlayer::SetupNewPlayer()
     skidSmokeTimer = 0;
     bombSmokeTimer = 0;
 
-    spawnAngle = float(rand() % SPAWN_ANGLE_CHOICES) * SPAWN_ANGLE_STEP;
+    spawnAngle = float(GameRandom() % SPAWN_ANGLE_CHOICES) * SPAWN_ANGLE_STEP;
     spawnTimer = 0;
     respawnTick = 0;
 
