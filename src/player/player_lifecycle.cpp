@@ -261,13 +261,14 @@ void CPlayer::cpu_think()
 
 void CPlayer::updateDeadState()
 {
-    const int16_t left = respawnCounter ? *respawnCounter : 0;
-    if (left > 0) {
+    // Half-seconds of waiting; the spawn starts on the frame the last ends.
+    if (respawnCounter && *respawnCounter > 0) {
         if (++respawnTick >= FRAMES_PER_HALF_SECOND) {
             respawnTick = 0;
             (*respawnCounter)--;
         }
-        return;
+        if (*respawnCounter > 0)
+            return;
     }
 
     if (respawnCounter)
