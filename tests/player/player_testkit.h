@@ -29,6 +29,7 @@ class RecordingMode : public CGameMode
     {
         kills++;
         lastKiller = &killer;
+        lastVictimLook = victim.deathLook;
         return removeVictims;
     }
     int16_t playerkilledself(CPlayer &victim) override
@@ -38,6 +39,7 @@ class RecordingMode : public CGameMode
     }
     int kills = 0, selfKills = 0;
     CPlayer *lastKiller = nullptr;
+    int16_t lastVictimLook = -1;
     int16_t removeVictims = 0;
 };
 
