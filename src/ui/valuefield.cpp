@@ -4,19 +4,11 @@
 #include "engine/global.h"
 #include "ui/menustrip.h"
 #include "ui/mi_image.h"
+#include "ui/mi_selectfield.h"
 
 namespace {
 
-// The divider between title and value: a 32 x 32 cell of the strip sheet.
-constexpr int16_t DIVIDER_SIZE = 32;
-constexpr int16_t DIVIDER_HALF = DIVIDER_SIZE / 2;
-constexpr int16_t DIVIDER_SRC_Y = 64;
-constexpr int16_t DIVIDER_SELECTED_SRC_Y = 96;
-
-// The arrows: four 26 x 24 frames side by side, a new one every 8 updates.
-constexpr int16_t ARROW_WIDTH = 26;
-constexpr int16_t ARROW_HEIGHT = 24;
-constexpr int16_t ARROW_DY = 4;
+// The arrows: four frames side by side, a new one every 8 updates.
 constexpr int16_t ARROW_SRC_X = 32;
 constexpr int16_t LEFT_ARROW_SRC_Y = 64;
 constexpr int16_t RIGHT_ARROW_SRC_Y = 88;
@@ -34,22 +26,22 @@ constexpr int16_t TITLE_TEXT_MARGIN = 8;
 void CreateFieldArrows(gfxSprite *sheet, int16_t x, int16_t y, int16_t width, int16_t valueIndent,
                        MI_Image *&leftArrow, MI_Image *&rightArrow)
 {
-    const int16_t arrowY = static_cast<int16_t>(y + ARROW_DY);
-    leftArrow = new MI_Image(sheet, static_cast<int16_t>(x + valueIndent - ARROW_WIDTH), arrowY, ARROW_SRC_X,
-                             LEFT_ARROW_SRC_Y, ARROW_WIDTH, ARROW_HEIGHT, ARROW_FRAMES, 1, ARROW_FRAME_TIME);
+    const int16_t arrowY = static_cast<int16_t>(y + FIELD_ARROW_DY);
+    leftArrow = new MI_Image(sheet, static_cast<int16_t>(x + valueIndent - FIELD_ARROW_WIDTH), arrowY, ARROW_SRC_X,
+                             LEFT_ARROW_SRC_Y, FIELD_ARROW_WIDTH, FIELD_ARROW_HEIGHT, ARROW_FRAMES, 1, ARROW_FRAME_TIME);
     rightArrow = new MI_Image(sheet, static_cast<int16_t>(x + width - RIGHT_ARROW_FROM_RIGHT), arrowY, ARROW_SRC_X,
-                              RIGHT_ARROW_SRC_Y, ARROW_WIDTH, ARROW_HEIGHT, ARROW_FRAMES, 1, ARROW_FRAME_TIME);
+                              RIGHT_ARROW_SRC_Y, FIELD_ARROW_WIDTH, FIELD_ARROW_HEIGHT, ARROW_FRAMES, 1, ARROW_FRAME_TIME);
     leftArrow->isVisible = false;
     rightArrow->isVisible = false;
 }
 
 void DrawValueFieldStrip(gfxSprite &sheet, int16_t x, int16_t y, int16_t width, int16_t valueIndent, bool selected)
 {
-    DrawStrip(sheet, x, y, static_cast<int16_t>(valueIndent - DIVIDER_HALF),
-              static_cast<int16_t>(x + valueIndent + DIVIDER_HALF),
-              static_cast<int16_t>(width - valueIndent - DIVIDER_HALF), StripRow(selected, 0));
-    sheet.draw(static_cast<int16_t>(x + valueIndent - DIVIDER_HALF), y, 0,
-               selected ? DIVIDER_SELECTED_SRC_Y : DIVIDER_SRC_Y, DIVIDER_SIZE, DIVIDER_SIZE);
+    DrawStrip(sheet, x, y, static_cast<int16_t>(valueIndent - FIELD_DIVIDER_HALF),
+              static_cast<int16_t>(x + valueIndent + FIELD_DIVIDER_HALF),
+              static_cast<int16_t>(width - valueIndent - FIELD_DIVIDER_HALF), StripRow(selected, 0));
+    sheet.draw(static_cast<int16_t>(x + valueIndent - FIELD_DIVIDER_HALF), y, 0,
+               selected ? FIELD_DIVIDER_SELECTED_SRC_Y : FIELD_DIVIDER_SRC_Y, FIELD_DIVIDER_SIZE, FIELD_DIVIDER_SIZE);
 }
 
 void DrawValueFieldTexts(int16_t x, int16_t y, int16_t width, int16_t valueIndent, const char *title,
