@@ -33,7 +33,8 @@ using gfxtest::RGB;
 inline void ExpectInnerPass(const loadingtest::DataCopy &copy, const std::string &pattern)
 {
     testsupport::ProcessResult r = copy.Run(pattern);
-    const bool passed = !r.timedOut && r.exitStatus == 0 && r.out.find("[  PASSED  ]") != std::string::npos &&
+    const bool passed = !r.timedOut && r.exitStatus == 0 && r.out.find("[  PASSED  ] 0 ") == std::string::npos &&
+                        r.out.find("[  PASSED  ]") != std::string::npos &&
                         r.out.find("[  SKIPPED ]") == std::string::npos &&
                         r.out.find("[  FAILED  ]") == std::string::npos;
     EXPECT_TRUE(passed) << pattern << "\n" << r.out << r.err;
