@@ -53,6 +53,13 @@ void MusicFinishedOnAudioThread()
     g_musicFinished.store(true);
 }
 
+// A track that ended before another was loaded, started or stopped must not
+// have its end handled later: that handling would replace the new choice.
+void ForgetFinishedMusic()
+{
+    g_musicFinished.store(false);
+}
+
 void PrintLoadLine(const std::string &path)
 {
     printf("load %s...\n", path.c_str());
@@ -178,9 +185,12 @@ int sfxSound::play()
     if (channel >= 0 && static_cast<int32_t>(now - startTicks) <= SOUND_REPEAT_GUARD_MS)
         return channel;
 
-    playCount++;
+    // Only a start that got a channel counts: one counted without a channel
+    // would keep the sound on a later channel after that one finished and
+    // another sound took it over.
     channel = Mix_PlayChannelTimed(-1, chunk, 0, -1);
     if (channel >= 0) {
+        playCount++;
         startTicks = now;
         if (IsTableChannel(channel)) {
             if (g_PlayingSoundChannels[channel])
@@ -194,8 +204,9 @@ int sfxSound::play()
 int sfxSound::playloop(int loops)
 {
     AudioLock lock;
-    playCount++;
     channel = Mix_PlayChannelTimed(-1, chunk, loops, -1);
+    if (channel >= 0)
+        playCount++;
     if (IsTableChannel(channel))
         g_PlayingSoundChannels[channel] = this;
     return channel;
@@ -266,6 +277,7 @@ bool sfxMusic::load(const std::string &path)
     PrintLoadLine(path);
 
     music = Mix_LoadMUS(path.c_str());
+    ForgetFinishedMusic();
     if (!music) {
         printf("Error Loading Music: %s\n", SDL_GetError());
         return false;
@@ -278,12 +290,14 @@ bool sfxMusic::load(const std::string &path)
 void sfxMusic::play(bool playonce, bool resume)
 {
     Mix_PlayMusic(music, playonce ? 0 : -1);
+    ForgetFinishedMusic();
     fResumeMusic = resume;
 }
 
 void sfxMusic::stop()
 {
-    Mix_HaltMusic();
+    Mix_HaltMusic(); // reports the halted track as finished
+    ForgetFinishedMusic();
 }
 
 void sfxMusic::sfx_pause()

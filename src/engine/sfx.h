@@ -52,6 +52,8 @@ class sfxSound
     int16_t playCount;
 };
 
+// load, play and stop forget a track end not yet handled, so that the end
+// of the previous track never overrides the new one.
 class sfxMusic
 {
   public:

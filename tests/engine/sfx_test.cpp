@@ -223,8 +223,26 @@ TEST_F(Sound, AllChannelsBusy)
     }
     EXPECT_EQ(sound_.play(), -1);
     EXPECT_EQ(sound_.channel, -1);
-    EXPECT_EQ(sound_.playCount, 1); // counted although nothing started
+    EXPECT_EQ(sound_.playCount, 0); // a start without a channel does not count
     EXPECT_EQ(sound_.playloop(-1), -1);
+    EXPECT_EQ(sound_.playCount, 0);
+
+    // A channel frees up: the sound starts there, and once that start has
+    // finished and another sound has taken the channel, the sound holds none.
+    const int freed = 3;
+    Mix_HaltChannel(freed);
+    g_now += 100;
+    ASSERT_EQ(sound_.play(), freed);
+    EXPECT_EQ(sound_.playCount, 1);
+    Mix_HaltChannel(freed);
+    EXPECT_EQ(sound_.channel, -1);
+    EXPECT_EQ(sound_.playCount, 0);
+    ASSERT_EQ(other_.play(), freed);
+    EXPECT_FALSE(sound_.isplaying());
+    sound_.stop(); // must not halt the other sound
+    EXPECT_EQ(Mix_Playing(freed), 1);
+    EXPECT_EQ(g_PlayingSoundChannels[freed], &other_);
+
     sfx_stopallsounds();
     for (sfxSound &s : sounds) {
         EXPECT_EQ(s.channel, -1);
@@ -385,6 +403,40 @@ TEST_F(Sound, MusicFinishedRunsOnTheProgramThread)
     m.reset();
     EXPECT_FALSE(m.loaded);
     EXPECT_EQ(m.music, nullptr);
+}
+
+TEST_F(Sound, EndOfAReplacedTrackIsNotHandled)
+{
+    sfxMusic ending;
+    sfxMusic next;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(ending.load(dir_ + "/short.wav"));
+    ASSERT_TRUE(next.load(dir_ + "/long.wav"));
+    testing::internal::GetCapturedStdout();
+
+    // Each way of replacing the track: start another, load one, stop.
+    enum { start_next, load_next, stop_music };
+    for (int how : {start_next, load_next, stop_music}) {
+        sfx_handlemusicfinished(); // forget any earlier end
+        ending.play(true, false);
+        for (int waited = 0; waited < 3000 && ending.isplaying(); waited += 10)
+            SDL_Delay(10);
+        ASSERT_FALSE(ending.isplaying()) << how;
+        // The track has ended; before the frame polls, the game moves on.
+        if (how == start_next) {
+            next.play(false, false);
+        } else if (how == load_next) {
+            testing::internal::CaptureStdout();
+            ASSERT_TRUE(next.load(dir_ + "/long.wav"));
+            testing::internal::GetCapturedStdout();
+        } else {
+            next.stop();
+        }
+        EXPECT_FALSE(sfx_handlemusicfinished()) << how;
+        next.stop();
+    }
+    ending.reset();
+    next.reset();
 }
 
 TEST_F(Sound, Volumes)
