@@ -141,8 +141,13 @@ bool CMap::loadMap(const std::string &file, ReadType readType)
 {
     FILE *fp = fopen(file.c_str(), "rb");
     if (!fp) {
-        for (bool &f : autoFilterFlags)
-            f = false;
+        // The catalogue copies the flags after a (silent) header read; any
+        // other read leaves the map as it was.
+        if (readType == read_header) {
+            for (bool &f : autoFilterFlags)
+                f = false;
+            return false;
+        }
         printf("\n ERROR: Couldn't open map\n");
         return false;
     }
@@ -169,14 +174,18 @@ bool CMap::loadMap(FILE *fp, const std::string &name, ReadType readType)
         // 1.5 files have no header: what was read is the first tiles.
         format = format15;
         if (fseek(fp, 0, SEEK_SET) != 0) {
-            printf("\n ERROR: Couldn't read map %s\n", name.c_str());
+            if (readType != read_header)
+                printf("\n ERROR: Couldn't read map %s\n", name.c_str());
             return false;
         }
         in = MapReader(fp);
     } else {
+        // The catalogue reads the header of every file in the maps folder:
+        // a stray file there is skipped without a word.
+        if (readType == read_header)
+            return false;
         printf("\n ERROR: %s is not a map file of a known version\n", name.c_str());
-        if (readType != read_header)
-            discardLoadedMap();
+        discardLoadedMap();
         return false;
     }
 
@@ -184,9 +193,10 @@ bool CMap::loadMap(FILE *fp, const std::string &name, ReadType readType)
         int32_t counts[NUM_MAP_FEATURE_COUNTS];
         in.ReadIntChunk(counts, NUM_MAP_FEATURE_COUNTS);
         if (in.failed()) {
+            if (readType == read_header)
+                return false; // silent, flags all false, as for any header read
             PrintEarlyEnd();
-            if (readType != read_header)
-                discardLoadedMap();
+            discardLoadedMap();
             return false;
         }
         for (int i = 0; i < NUM_MAP_AUTO_FILTERS; i++)
@@ -272,8 +282,9 @@ bool CMap::readVersion17(MapReader &in, const int32_t version[4], ReadType readT
     ambientEffect = int16_t(in.ReadInt());
 
     if (HasMusicAndSwitches(c, d)) {
-        int32_t m = in.ReadInt();
-        musicCategory = int16_t((m >= 0 && m < NUM_MUSIC_CATEGORIES) ? m : 0);
+        // Kept as read: the music choice plays its fallback song for a
+        // category it does not know, and a resave writes the value back.
+        musicCategory = int16_t(in.ReadInt());
     } else {
         musicCategory = g_iMusicCategoryConversion[CheckedBackgroundIndex(backgroundIndex)];
     }

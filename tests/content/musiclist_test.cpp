@@ -2,6 +2,7 @@
 // the song choice for a match.
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "content/content_fixture.h"
 #include "content/musiclist.h"
+#include "map/map.h"
 
 namespace {
 
@@ -325,6 +327,23 @@ TEST_F(MusicChoice, OverridesFallThroughInOrder)
     for (const Case &c : cases)
         EXPECT_EQ(Next(c.category, c.key, c.background), c.song) << c.key << " " << c.category;
     EXPECT_EQ(entry->songCounter, 0);
+}
+
+TEST_F(MusicChoice, MapOfAnUnknownCategoryPlaysTheFifthSong)
+{
+    // The category travels from the map file to the choice unchanged.
+    std::unique_ptr<CMap> written(new CMap);
+    written->musicCategory = MUSIC_CATEGORY_COUNT;
+    const std::string path = root + "/eleven.map";
+    CaptureStdout();
+    ASSERT_TRUE(written->saveMap(path));
+    std::unique_ptr<CMap> read(new CMap);
+    ASSERT_TRUE(read->loadMap(path, read_full));
+    GetCapturedStdout();
+    read->clearPlatforms();
+    EXPECT_EQ(read->musicCategory, MUSIC_CATEGORY_COUNT);
+    EXPECT_EQ(Next(read->musicCategory, "", ""), "l/0.ogg");
+    EXPECT_EQ(Next(read->musicCategory, "", ""), "l/0.ogg");
 }
 
 TEST_F(MusicChoice, RandomSetsThePositionNextContinuesFrom)

@@ -1,7 +1,9 @@
 // Map files: the writer's arithmetic, a round trip, one fixture per old
 // version, and damaged files.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -242,6 +244,29 @@ TEST_F(MapFileTest, WriterCoversFrontLayerCellsWithDrawAreas)
     EXPECT_EQ(in->drawAreas[1].y, 96);
     EXPECT_EQ(in->drawAreas[1].w, 32);
     EXPECT_EQ(in->drawAreas[1].h, 32);
+}
+
+TEST_F(MapFileTest, UnknownMusicCategoryIsKeptAndResavedUnchanged)
+{
+    // A category past the known ones (a newer editor's, or a hand-made
+    // file): the music choice copes with it, so the map keeps it.
+    const int16_t unknownCategory = NUM_MUSIC_CATEGORIES;
+    MapPtr out = NewMap();
+    FillSampleMap(*out);
+    out->musicCategory = unknownCategory;
+    const std::string first = dir + "/first.map";
+    const std::string second = dir + "/second.map";
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(out->saveMap(first));
+
+    MapPtr in = NewMap();
+    ASSERT_TRUE(in->loadMap(first, read_full));
+    EXPECT_EQ(in->musicCategory, unknownCategory);
+    ASSERT_TRUE(in->saveMap(second));
+    testing::internal::GetCapturedStdout();
+    const std::string bytes = testsupport::ReadFile(first);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_TRUE(bytes == testsupport::ReadFile(second));
 }
 
 TEST_F(MapFileTest, SaveToAnUnwritablePathFails)
@@ -502,12 +527,28 @@ TEST(MapVersions, HeaderReadChangesOnlyTheFilterFlagsAndPrintsNothing)
     ASSERT_TRUE(LoadBytes(*m, Sample16Source().build16(1), read_header));
     for (bool f : m->autoFilterFlags)
         EXPECT_FALSE(f);
-    ASSERT_TRUE(LoadBytes(*m, s.build17(1, 0), read_header));
-    EXPECT_FALSE(LoadBytes(*m, s.build17(1, 0).substr(0, 30), read_header));
-    for (bool f : m->autoFilterFlags)
-        EXPECT_FALSE(f);
-    ASSERT_TRUE(LoadBytes(*m, s.build17(1, 0), read_header));
+
+    // Failed header reads: silent (the catalogue reads every file in the
+    // folder at start-up), and no flag survives from the previous file.
+    const std::string good = s.build17(1, 0);
+    struct Failure { const char *name; std::string bytes; } failures[] = {
+        {"cut feature counts", good.substr(0, 30)},
+        {"cut version", good.substr(0, 10)},
+        {"unknown version", std::string("\x02\0\0\0\x09\0\0\0", 8) + good.substr(8)},
+        {"empty file", std::string()},
+    };
+    for (const Failure &f : failures) {
+        ASSERT_TRUE(LoadBytes(*m, good, read_header));
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(LoadBytes(*m, f.bytes, read_header)) << f.name;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << f.name;
+        for (bool flag : m->autoFilterFlags)
+            EXPECT_FALSE(flag) << f.name;
+    }
+    ASSERT_TRUE(LoadBytes(*m, good, read_header));
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(m->loadMap("/no/such/file.map", read_header));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     for (bool f : m->autoFilterFlags)
         EXPECT_FALSE(f);
 }
@@ -624,8 +665,8 @@ TEST(MapDamage, BadValuesAreRefusedOrMadeSafe)
              EXPECT_EQ(m.blockKindGrid[0][0], mapblock_none);
              EXPECT_EQ(m.blockKindGrid[1][0], mapblock_none);
          }},
-        {"music 42 becomes 0", [] { return WithSource([](MapSource &s) { s.music = 42; }); }, true,
-         [](const CMap &m) { EXPECT_EQ(m.musicCategory, 0); }},
+        {"music 42 is kept for the music choice", [] { return WithSource([](MapSource &s) { s.music = 42; }); },
+         true, [](const CMap &m) { EXPECT_EQ(m.musicCategory, 42); }},
         {"warp connection 12 and direction 7 remove the warp",
          [] {
              return WithSource([](MapSource &s) {
@@ -809,10 +850,16 @@ TEST(MapDamage, MissingFileFailsAndKeepsTheMap)
 {
     MapPtr m = NewMap();
     LoadLeftovers(*m);
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(m->loadMap("/no/such/folder/x.map", read_full));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find(" ERROR: Couldn't open map"), std::string::npos);
-    EXPECT_EQ(m->platformCount, 1);
+    bool flags[NUM_MAP_AUTO_FILTERS] = {true, false, true, true, false, false, true, false};
+    std::copy(std::begin(flags), std::end(flags), std::begin(m->autoFilterFlags));
+    for (ReadType t : {read_full, read_preview}) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(m->loadMap("/no/such/folder/x.map", t));
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(" ERROR: Couldn't open map"), std::string::npos);
+        EXPECT_EQ(m->platformCount, 1);
+        for (int i = 0; i < NUM_MAP_AUTO_FILTERS; i++)
+            EXPECT_EQ(m->autoFilterFlags[i], flags[i]) << t << " " << i;
+    }
 
     // A folder opens but holds no map.
     std::string dir = testsupport::MakeTempDir();
