@@ -85,15 +85,13 @@ SDL_Surface *LoadBackground(const std::string &named, const std::string &fallbac
     return nullptr;
 }
 
-// Stretches the background over the whole picture, or fills the picture
-// with black when there is none. False when the thumbnail must not be
-// written.
+// Stretches the background over the whole picture. False when the
+// thumbnail must not be written: without its background a thumbnail would
+// stay wrong, since the menus only make the ones that are missing.
 bool DrawBackground(SDL_Surface *picture, SDL_Surface *image)
 {
-    if (!image) {
-        SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
-        return true;
-    }
+    if (!image)
+        return false;
 
     SDL_Surface *converted = SDL_DisplayFormat(image);
     SDL_FreeSurface(image);

@@ -123,18 +123,23 @@ TEST_F(MapThumbnail, BackgroundIsTheMapsOwnElseTheDefaultElseAPlainFill)
         SDL_FreeSurface(t);
     }
 
-    // Without any background the thumbnail is still made, on black.
+    // Without any background no thumbnail is made: the menus make one only
+    // where the file is missing, so a stand-in would stay for good. An
+    // older thumbnail is left as it was.
     remove("data/gfx/packs/Classic/backgrounds/Land_Classic.png");
     strcpy(g_map.backgroundFile, "Missing.png");
-    g_map.layerTiles[1][1][0] = RED_TILE;
     std::string printed;
-    SDL_Surface *t = Write(false, &printed);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(GetRGB(t, 0, 0), gfxtest::BLACK);
-    EXPECT_EQ(Cell8(t, 1, 1), RED);
+    bool written = true;
+    EXPECT_EQ(Write(false, &printed, &written), nullptr);
+    EXPECT_FALSE(written);
     EXPECT_EQ(printed.rfind("ERROR: ", 0), 0u) << printed;
     EXPECT_EQ(printed.find('\n'), printed.size() - 1) << "one line";
-    SDL_FreeSurface(t);
+
+    ASSERT_TRUE(testsupport::WriteFile("data/maps/cache/old.bmp", "older thumbnail"));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(g_map.saveThumbnail("data/maps/cache/old.bmp", false));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testsupport::ReadFile("data/maps/cache/old.bmp"), "older thumbnail");
 }
 
 TEST_F(MapThumbnail, FilesThatCannotBeMadeAreNotReportedWritten)
