@@ -146,6 +146,27 @@ TEST_F(MapcTest, SampleMapLoadsBackAsWritten)
     m->clearPlatforms();
 }
 
+TEST_F(MapcTest, LinesOfAnyWhiteSpaceAreBlank)
+{
+    // Mixed line endings leave lines such as "\r\r"; a form feed or a
+    // vertical tab may come with pasted text. Each is a blank line.
+    const std::string floor = kLegend + "layer 1\n" + Rows(14) + "####################\n";
+    for (const char *blank : {"\r\r", " \v ", "\f", "\t\r \r", "\v\f\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+        const std::string out = dir + "/blank.map";
+        testsupport::ProcessResult r =
+            compile(std::string(blank) + "\n" + floor + blank + "\nambient ghosts\n" + blank + "\n", out);
+        ASSERT_EQ(r.exitStatus, 0) << r.err;
+        std::unique_ptr<CMap> m(new CMap);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(m->loadMap(out, read_full));
+        testing::internal::GetCapturedStdout();
+        m->clearPlatforms();
+        EXPECT_EQ(m->ambientEffect, ambient_ghosts);
+        EXPECT_EQ(m->layerTiles[0][14][1], 33);
+    }
+}
+
 TEST_F(MapcTest, MistakesAreReportedWithTheirLine)
 {
     const std::string floor = kLegend + "layer 1\n" + Rows(14) + "####################\n";

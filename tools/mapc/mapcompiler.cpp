@@ -92,12 +92,17 @@ std::vector<std::string> Words(const std::string &line)
     return words;
 }
 
+// Every white-space character the word splitter skips, so that a line the
+// splitter finds empty is also blank here (a stray carriage return from
+// mixed line endings, a form feed...).
+const char *const WHITE_SPACE = " \t\r\n\v\f";
+
 std::string Trim(const std::string &s)
 {
-    size_t a = s.find_first_not_of(" \t");
+    size_t a = s.find_first_not_of(WHITE_SPACE);
     if (a == std::string::npos)
         return "";
-    size_t b = s.find_last_not_of(" \t");
+    size_t b = s.find_last_not_of(WHITE_SPACE);
     return s.substr(a, b - a + 1);
 }
 
@@ -189,6 +194,8 @@ class Parser
     void directive(Source &src, const std::string &line, int lineNo)
     {
         std::vector<std::string> w = Words(line);
+        if (w.empty())
+            return; // nothing but white space
         const std::string &key = w[0];
         auto need = [&](size_t n) {
             if (w.size() != n)
