@@ -47,6 +47,16 @@ Uint32 GetPixel(const SDL_Surface *surface, int x, int y)
     }
 }
 
+// The pixel reads go byte by byte: 8, 16, 24 or 32 bits a pixel. SDL hands
+// over a packed 1-, 2- or 4-bit image (from a damaged bitmap header) with
+// one byte a pixel reported all the same.
+bool HasWholeBytePixels(const SDL_Surface *surface)
+{
+    const SDL_PixelFormat *f = surface->format;
+    return f->BitsPerPixel % 8 == 0 && f->BitsPerPixel / 8 == f->BytesPerPixel && f->BytesPerPixel >= 1 &&
+           f->BytesPerPixel <= 4;
+}
+
 struct Glyph {
     int advance;
     int srcLeft;
@@ -136,8 +146,10 @@ SFontRecord *SFont_InitFont(SDL_Surface *image)
 {
     if (!image)
         return nullptr;
-    if (image->w <= 0 || image->h <= 0) {
-        // Nothing to scan: no marker row, no transparent pixel.
+    if (image->w <= 0 || image->h <= 0 || !HasWholeBytePixels(image)) {
+        // Nothing to scan: no marker row, no transparent pixel; or pixels
+        // packed several to a byte, which the byte-wise scan would read
+        // past the end of the row.
         SDL_FreeSurface(image);
         return nullptr;
     }

@@ -283,6 +283,53 @@ TEST_F(FontTest, GfxFontLoadsAndDrawsOnBlitdest)
     EXPECT_EQ(f.getFont(), nullptr);
 }
 
+TEST_F(FontTest, PackedPixelImagesAreRefused)
+{
+    // One row, pixels packed several to a byte: a byte-wise scan of 200
+    // pixels would run far past the row's 28 bytes.
+    constexpr int WIDTH = 200;
+    for (int bits : {1, 4}) {
+        SDL_Surface *packed = SDL_CreateRGBSurface(SDL_SWSURFACE, WIDTH, 1, bits, 0, 0, 0, 0);
+        ASSERT_NE(packed, nullptr) << bits;
+        ASSERT_EQ(packed->format->BytesPerPixel, 1) << bits;
+        ASSERT_LT(packed->pitch, WIDTH) << bits;
+        EXPECT_EQ(SFont_InitFont(packed), nullptr) << bits; // and frees it
+    }
+    // Whole-byte pixels of every depth still make a font.
+    for (int bits : {8, 16, 24, 32}) {
+        SFontRecord *f = SFont_InitFont(SDL_CreateRGBSurface(SDL_SWSURFACE, WIDTH, 1, bits, 0, 0, 0, 0));
+        EXPECT_NE(f, nullptr) << bits;
+        SFont_FreeFont(f);
+    }
+
+    // A bitmap whose header claims 0 bits a pixel: the image loader makes a
+    // surface of it; the font refuses it with the usual message.
+    gfxtest::TempFolder folder;
+    std::string bmp = "BM";
+    auto put32 = [&bmp](uint32_t v) {
+        for (int i = 0; i < 4; i++)
+            bmp += char((v >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&bmp](uint16_t v) {
+        bmp += char(v & 0xFF);
+        bmp += char(v >> 8);
+    };
+    constexpr uint32_t HEADERS = 14 + 40;
+    constexpr uint32_t ROW_BYTES = 28;
+    put32(HEADERS + ROW_BYTES); put16(0); put16(0); put32(HEADERS);
+    put32(40); put32(WIDTH); put32(1); put16(1); put16(0); // planes 1, bits 0
+    put32(0); put32(ROW_BYTES); put32(2835); put32(2835); put32(0); put32(0);
+    bmp += std::string(ROW_BYTES, '\xAA');
+    const std::string path = folder.File("corrupt.bmp");
+    ASSERT_TRUE(testsupport::WriteFile(path, bmp));
+    gfxFont corrupt;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(corrupt.init(path));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "loading font " + path + " ... \n ERROR: an error occurre while loading the font.\n");
+    EXPECT_EQ(corrupt.getFont(), nullptr);
+}
+
 TEST_F(FontTest, EmptyFontDrawsNothing)
 {
     gfxFont empty;

@@ -50,7 +50,8 @@ TEST(FileNames, StripCreatorAndDotMap)
         {"_x.map", "X"},
         {"abc", "Abc"},
         {"9lives.map", "9lives"},
-        {"mario.bmp", "Mario"},
+        {"brawlbit_Bit.bmp", "Bit"},
+        {"knight.bmp", "Knight"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(stripCreatorAndDotMap(c.in), c.out) << c.in;
