@@ -18,8 +18,36 @@
 #include "objects/object.h"
 #include "player/ai/playerai.h"
 #include "player/player.h"
+#include "engine/sfx_test_wav.h"
 
 namespace playertest {
+
+// A clock that moves on a second at every look, so that no sound is ever
+// held back by the repeat guard and every start is counted.
+inline uint32_t AdvancingClock()
+{
+    static uint32_t now = 0;
+    return now += 1000;
+}
+
+// The sounds the player tests count, loaded with a long quiet tone on the
+// dummy audio device (a start is counted only when it gets a channel).
+inline void LoadTestSounds()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    sfx_init();
+    const std::string dir = testsupport::MakeTempDir();
+    const std::string wav = dir + "/tone.wav";
+    ASSERT_TRUE(sfxtest::WriteWav(wav, 20000));
+    testing::internal::CaptureStdout();
+    for (sfxSound *s : {&sfx_jump, &sfx_burnup, &sfx_mip, &sfx_deathsound, &sfx_chicken, &sfx_transform, &sfx_pipe})
+        s->init(wav);
+    testing::internal::GetCapturedStdout();
+    testsupport::RemoveTree(dir);
+}
 
 // A game mode that records its kill hooks and can take the victim out.
 class RecordingMode : public CGameMode
@@ -51,6 +79,9 @@ class World : public testing::Test
         SetGameStateDefaults(game_values, 0, nullptr);
         game_values.gameMode = &mode;
         game_values.soundOn = true;
+        LoadTestSounds();
+        sfx_setclock(AdvancingClock);
+        sfx_stopallsounds();
         SeedGameRandom(1);
         g_map.clearMap();
         for (auto &column : g_map.blockGrid)
@@ -70,6 +101,8 @@ class World : public testing::Test
     }
     void TearDown() override
     {
+        sfx_stopallsounds();
+        sfx_setclock(nullptr);
         eyecandyfront.clean();
         eyecandyback.clean();
         game_values.gameMode = nullptr;
