@@ -12,8 +12,13 @@ typedef struct _SDL_Joystick SDL_Joystick;
 
 class CGameMode;
 class CScore;
+class CPlayer;
 
 extern SharedGameState game_values;
+
+// The players of the running match in list order (owned), and their count.
+extern CPlayer *list_players[NUM_PLAYER_SLOTS];
+extern int16_t list_players_cnt;
 
 extern int16_t respawn[NUM_PLAYER_SLOTS];
 extern int16_t projectiles[NUM_PLAYER_SLOTS];
@@ -26,6 +31,8 @@ extern CGameMode *gamemodes[NUM_GAME_MODES];
 extern CGameMode *bossgamemode;
 extern int16_t currentgamemode;
 extern int16_t g_iWinningPlayer;
+// Statue suits waiting for the next item blocks.
+extern int32_t g_rakkunFlag;
 
 extern SDL_Joystick **joysticks;
 extern int16_t joystickcount;

@@ -220,6 +220,9 @@ sfxSound sfx_gameover;
 sfxSound sfx_stun;
 sfxMusic backgroundmusic[NUM_BACKGROUND_MUSIC];
 
+CPlayer *list_players[NUM_PLAYER_SLOTS];
+int16_t list_players_cnt;
+
 int16_t respawn[NUM_PLAYER_SLOTS];
 int16_t projectiles[NUM_PLAYER_SLOTS];
 
@@ -230,6 +233,7 @@ CGameMode *bossgamemode;
 CGameMode *gamemodes[NUM_GAME_MODES];
 int16_t currentgamemode;
 int16_t g_iWinningPlayer;
+int32_t g_rakkunFlag = 0;
 
 SharedGameState game_values;
 

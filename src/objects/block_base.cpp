@@ -20,12 +20,6 @@ constexpr float BUMP_TURN_DISTANCE = 10.0f;
 constexpr float BUMP_HOME_DISTANCE = 3.0f;
 
 constexpr int16_t HIT_UP = 0, HIT_RIGHT = 1, HIT_DOWN = 2;
-
-// Whole-pixel y of an object: negative heights round down.
-int16_t ObjectPixelY(float y)
-{
-    return int16_t(y < 0.0f ? y - 1.0f : y);
-}
 } // namespace
 
 bool IO_Block::collide(CPlayer *player, int16_t direction, bool useBehavior)

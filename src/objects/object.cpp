@@ -8,6 +8,7 @@ int32_t g_iNextNetworkID = 0;
 
 namespace {
 constexpr int16_t TILE_SIZE = 32;
+constexpr float ARENA_WRAP_WIDTH = 640.0f;
 }
 
 CObject::CObject(gfxSprite *sprite, int16_t x, int16_t y)
@@ -59,7 +60,6 @@ ObjectType CObject::getObjectType()
 
 IO_Block::IO_Block(gfxSprite *sprite, int16_t x, int16_t y)
     : CObject(sprite, x, y),
-      bumpedBy(nullptr),
       homeExactX(exactX),
       homeExactY(exactY),
       homeX(x),
@@ -102,7 +102,32 @@ void IO_Block::triggerBehavior()
 // ---- IO_MovingObject ----
 
 namespace {
-constexpr float ARENA_WRAP_WIDTH = 640.0f;
+int16_t SurfaceWidth(const gfxSprite *sprite)
+{
+    return sprite ? static_cast<int16_t>(sprite->getWidth()) : 0;
+}
+
+int16_t SurfaceHeight(const gfxSprite *sprite)
+{
+    return sprite ? static_cast<int16_t>(sprite->getHeight()) : 0;
+}
+
+// Advances an animation strip by one frame of time; wraps to restartX.
+void StepAnimation(int16_t &timer, int16_t speed, int16_t &sourceX, int16_t step, int16_t width,
+                   int16_t restartX)
+{
+    if (++timer != speed)
+        return;
+    timer = 0;
+    sourceX += step;
+    if (sourceX >= width)
+        sourceX = restartX;
+}
+} // namespace
+
+int16_t ObjectPixelY(float exactY)
+{
+    return static_cast<int16_t>(exactY < 0.0f ? exactY - 1.0f : exactY);
 }
 
 IO_MovingObject::IO_MovingObject(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
@@ -110,21 +135,10 @@ IO_MovingObject::IO_MovingObject(gfxSprite *sprite, int16_t x, int16_t y, int16_
                                  int16_t collisionHeight, int16_t collisionOffsetX,
                                  int16_t collisionOffsetY, int16_t animationOffsetX,
                                  int16_t animationOffsetY, int16_t frameHeight, int16_t frameWidth)
-    : CObject(sprite, x, y),
-      nextY(0.0f),
-      frameCount(frameCount),
-      frameSourceX(0),
-      animationTimer(0),
-      landingVelY(0.0f),
-      animationSpeed(animationSpeed),
-      inAir(false),
-      onIce(false),
-      platform(nullptr),
-      platformContactX(-1),
-      platformContactY(-1)
+    : CObject(sprite, x, y), frameCount(frameCount), animationSpeed(animationSpeed)
 {
-    const int16_t surfaceWidth = sprite ? static_cast<int16_t>(sprite->getWidth()) : 0;
-    const int16_t surfaceHeight = sprite ? static_cast<int16_t>(sprite->getHeight()) : 0;
+    const int16_t surfaceWidth = SurfaceWidth(sprite);
+    const int16_t surfaceHeight = SurfaceHeight(sprite);
 
     if (frameWidth >= 0)
         this->frameWidth = frameWidth;
@@ -156,6 +170,37 @@ IO_MovingObject::IO_MovingObject(gfxSprite *sprite, int16_t x, int16_t y, int16_
     frameSourceX = this->animationOffsetX;
 }
 
+void IO_MovingObject::draw()
+{
+    if (sprite)
+        sprite->draw(static_cast<int16_t>(posX - boxOffsetX), static_cast<int16_t>(posY - boxOffsetY),
+                     frameSourceX, animationOffsetY, frameWidth, frameHeight, -1, -1);
+}
+
+void IO_MovingObject::update()
+{
+    prevX = exactX;
+    prevY = exactY;
+    collision_detection_map();
+    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth,
+                  animationOffsetX);
+}
+
+bool IO_MovingObject::collide(CPlayer *)
+{
+    dead = true;
+    return false;
+}
+
+void IO_MovingObject::collide(IO_MovingObject *)
+{
+}
+
+ObjectType IO_MovingObject::getObjectType()
+{
+    return objectType;
+}
+
 void IO_MovingObject::SideBounce()
 {
 }
@@ -163,13 +208,6 @@ void IO_MovingObject::SideBounce()
 float IO_MovingObject::BottomBounce()
 {
     return landingVelY;
-}
-
-void IO_MovingObject::KillObjectMapHazard()
-{
-    // Until the explosion and the mode objects' return exist the object
-    // simply ends.
-    dead = true;
 }
 
 void IO_MovingObject::flipsidesifneeded()
@@ -182,6 +220,47 @@ void IO_MovingObject::flipsidesifneeded()
         prevX -= ARENA_WRAP_WIDTH;
     }
     posX = static_cast<int16_t>(exactX);
+}
+
+// ---- IO_OverMapObject ----
+
+IO_OverMapObject::IO_OverMapObject(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
+                                   int16_t animationSpeed)
+    : CObject(sprite, x, y), frameCount(frameCount), animationSpeed(animationSpeed)
+{
+    frameWidth = boxWidth =
+        frameCount > 0 ? static_cast<int16_t>(SurfaceWidth(sprite) / frameCount) : SurfaceWidth(sprite);
+    frameHeight = boxHeight = SurfaceHeight(sprite);
+    animationWidth = SurfaceWidth(sprite);
+}
+
+void IO_OverMapObject::draw()
+{
+    if (sprite)
+        sprite->draw(posX, posY, frameSourceX, 0, frameWidth, frameHeight, -1, -1);
+}
+
+void IO_OverMapObject::update()
+{
+    exactX += velX;
+    posX = static_cast<int16_t>(exactX);
+    exactY += velY;
+    posY = ObjectPixelY(exactY);
+    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
+}
+
+bool IO_OverMapObject::collide(CPlayer *)
+{
+    return false;
+}
+
+void IO_OverMapObject::collide(IO_MovingObject *)
+{
+}
+
+ObjectType IO_OverMapObject::getObjectType()
+{
+    return objectType;
 }
 
 void removeifprojectile(IO_MovingObject *, bool, bool)

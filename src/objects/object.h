@@ -46,6 +46,45 @@ enum BlockType : int32_t {
     block_switch = 10
 };
 
+// The kind of a moving object, stored by its constructor. The contact
+// passes, bots, the POW shake and the release of carried objects select
+// objects by these values, so they are fixed; 14 is never used.
+enum MovingObjectType : int32_t {
+    movingobject_none = 0,
+    movingobject_powerup = 1,
+    movingobject_fireball = 2,
+    movingobject_plodkin = 3,
+    movingobject_blastbolt = 4,
+    movingobject_hammer = 5,
+    movingobject_poisonpowerup = 6,
+    movingobject_shell = 7,
+    movingobject_throwblock = 8,
+    movingobject_egg = 9,
+    movingobject_star = 10,
+    movingobject_flag = 11,
+    movingobject_finflap = 12,
+    movingobject_carapon = 13,
+    movingobject_mysterymushroompowerup = 15,
+    movingobject_boomerang = 16,
+    movingobject_spring = 17,
+    movingobject_sledgehammer = 18,
+    movingobject_thudmaw = 19,
+    movingobject_spike = 20,
+    movingobject_bomb = 21,
+    movingobject_superfireball = 22,
+    movingobject_fizzlet = 23
+};
+
+// The way a player or object was moving when it touched a block or a
+// moving platform.
+enum CollisionDirection : int16_t {
+    collision_none = -1,
+    collision_up = 0,
+    collision_right = 1,
+    collision_down = 2,
+    collision_left = 3
+};
+
 // Serial number handed to every object that is constructed; never reset.
 extern int32_t g_iNextNetworkID;
 
@@ -78,7 +117,9 @@ class CObject
     bool dead;
 };
 
-// An object occupying one cell of the map's block grid.
+// An object occupying one cell of the map's block grid. The map collisions
+// of players and moving objects talk to it through the operations below
+// (in this order); a plain block answers like a solid tile.
 class IO_Block : public CObject
 {
   public:
@@ -86,14 +127,15 @@ class IO_Block : public CObject
 
     void draw() override;
     void update() override;
+    using CObject::collide;
     ObjectType getObjectType() override;
 
     // A player or moving object touching the block while moving in
-    // `direction` (0 up, 1 right, 2 down, 3 left) hits the matching side.
+    // `direction` (CollisionDirection) hits the matching side: up hits the
+    // underside, right the left side, down the top, left the right side.
     // For players, false means the block dealt with him (landed, stopped);
     // true lets his collision treat the cell as free. With useBehavior false
     // (another block of the same contact acts) the block stays passive.
-    using CObject::collide;
     virtual bool collide(CPlayer *player, int16_t direction, bool useBehavior);
     virtual bool collide(IO_MovingObject *object, int16_t direction);
     virtual BlockType getBlockType();
@@ -103,7 +145,8 @@ class IO_Block : public CObject
     virtual bool hitbottom(CPlayer *player, bool useBehavior);
     virtual bool hitright(CPlayer *player, bool useBehavior);
     virtual bool hitleft(CPlayer *player, bool useBehavior);
-    // For objects, hittop's false means a bump threw the object up.
+    // For objects, hittop's false means a bump threw the object up and the
+    // neighbouring block is not hit.
     virtual bool hittop(IO_MovingObject *object);
     virtual bool hitbottom(IO_MovingObject *object);
     virtual bool hitright(IO_MovingObject *object);
@@ -126,17 +169,16 @@ class IO_Block : public CObject
     // that keeps its bumper until home (the note block) passes false.
     bool UpdateBump(bool clearBumperOnTurn = true);
 
-    CPlayer *bumpedBy;  // not owned
-    float homeExactX, homeExactY;
-    int16_t homeX, homeY;
-    int16_t tileColumn, tileRow;
+    CPlayer *bumpedBy = nullptr;  // not owned
+    float homeExactX = 0.0f, homeExactY = 0.0f;
+    int16_t homeX = 0, homeY = 0;
+    int16_t tileColumn = 0, tileRow = 0;
 };
 
 class MovingPlatform;
 
 // An object with a collision box that moves under gravity and collides with
-// the map and its moving platforms. This holds what the platforms use; the
-// moving-object code completes the family.
+// the map, its blocks and its moving platforms.
 class IO_MovingObject : public CObject
 {
   public:
@@ -148,6 +190,15 @@ class IO_MovingObject : public CObject
                     int16_t collisionOffsetX, int16_t collisionOffsetY, int16_t animationOffsetX,
                     int16_t animationOffsetY, int16_t frameHeight, int16_t frameWidth);
 
+    // Draws the current frame of the strip row.
+    void draw() override;
+    // Remembers the start position, moves through the map, animates.
+    void update() override;
+    // A plain moving object is used up by whoever touches it.
+    bool collide(CPlayer *player) override;
+    void collide(IO_MovingObject *object) override;
+    ObjectType getObjectType() override;
+
     // Called after a sideways hit against a wall, block or platform side.
     virtual void SideBounce();
     // The vertical speed after landing.
@@ -156,24 +207,55 @@ class IO_MovingObject : public CObject
     // collision tests can watch it.
     virtual void KillObjectMapHazard();
 
+    // One frame of movement against the map, its blocks and platforms.
+    void collision_detection_map();
+    // Pushes a box that overlaps solid cells out of them; false when free.
+    bool collision_detection_checksides();
     // Brings a box that left the arena sideways back in from the other side.
     void flipsidesifneeded();
 
-    float prevX, prevY;
-    float nextY;
-    int16_t frameCount;
-    int16_t frameSourceX;
-    int16_t animationTimer;
-    float landingVelY;  // negative for things that bounce
-    int16_t animationSpeed;
-    int16_t animationWidth;
-    int16_t animationOffsetX, animationOffsetY;
-    bool inAir;
-    bool onIce;
-    MovingPlatform *platform;  // ridden; not owned
-    int16_t platformContactX;  // -1 none, 1 stopped moving right, 3 moving left
-    int16_t platformContactY;  // -1 none, 0 stopped moving up, 2 landed
+    float prevX = 0.0f, prevY = 0.0f;
+    float nextY = 0.0f;
+    int16_t frameCount = 0;
+    int16_t frameSourceX = 0;
+    int16_t animationTimer = 0;
+    float landingVelY = 0.0f;  // negative for things that bounce
+    int16_t animationSpeed = 0;
+    int16_t animationWidth = 0;
+    int16_t animationOffsetX = 0, animationOffsetY = 0;
+    bool inAir = false;
+    bool onIce = false;
+    ObjectType objectType = object_moving;
+    MovingObjectType movingObjectType = movingobject_none;
+    MovingPlatform *platform = nullptr;  // ridden; not owned
+    int16_t platformContactX = collision_none;  // collision_right / collision_left
+    int16_t platformContactY = collision_none;  // collision_up / collision_down
 };
+
+// An object that moves by its velocity alone, without map collision, and
+// is drawn over the map.
+class IO_OverMapObject : public CObject
+{
+  public:
+    IO_OverMapObject(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount, int16_t animationSpeed);
+
+    void draw() override;
+    void update() override;
+    bool collide(CPlayer *player) override;
+    void collide(IO_MovingObject *object) override;
+    ObjectType getObjectType() override;
+
+    int16_t frameCount = 0;
+    int16_t frameSourceX = 0;
+    int16_t animationTimer = 0;
+    int16_t animationWidth = 0;
+    int16_t animationSpeed = 0;
+    ObjectType objectType = object_overmap;
+};
+
+// Whole-pixel y of an object's box: a negative height rounds down, so a box
+// just above the screen is never taken for one at row 0.
+int16_t ObjectPixelY(float exactY);
 
 // Ends a player's shot (with its puff and sound) when the object is one;
 // leaves every other object alone.
