@@ -3,13 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/gamerandom.h"
 #include "engine/global.h"
+#include "engine/sfx.h"
 #include "match/score.h"
+#include "player/player.h"
 
 namespace {
 constexpr int NUMERIC_GOAL_OPTIONS = 20;
 constexpr int16_t DISPLAYABLE_GOAL_LIMIT = 1000; // score digits show three places
 constexpr int CLOSEST_GOAL_START_DISTANCE = 16000;
+constexpr int MATCH_TRACK = 0;
 } // namespace
 
 CGameMode::CGameMode()
@@ -72,17 +76,121 @@ void CGameMode::init()
 void CGameMode::think() {}
 void CGameMode::draw() {}
 
-int16_t CGameMode::playerkilledplayer(CPlayer &, CPlayer &)
+int16_t CGameMode::playerkilledplayer(CPlayer &killer, CPlayer &victim)
 {
+    if (gameOver)
+        return 0;
+    // A team kill costs the killer's team a point.
+    killer.teamScore->AdjustScore(killer.teamID == victim.teamID ? -1 : 1);
     return 0;
 }
 
-int16_t CGameMode::playerkilledself(CPlayer &)
+int16_t CGameMode::playerkilledself(CPlayer &player)
 {
+    if (player.walkingBomb)
+        player.deathLook = deathlook_fusekin;  // the body keeps the bomb look
     return 0;
 }
 
-void CGameMode::playerextraguy(CPlayer &, short) {}
+void CGameMode::playerextraguy(CPlayer &player, short lives)
+{
+    if (!gameOver)
+        player.teamScore->AdjustScore(lives);
+}
+
+void CGameMode::playwarningsound()
+{
+    warningPlayed = true;
+    if (game_values.soundOn)
+        sfx_invinciblemusic.stop();
+    if (game_values.soundOn)
+        sfx_drakhornlaugh.stop();
+    if (game_values.musicOn && game_values.soundOn)
+        backgroundmusic[MATCH_TRACK].stop();
+    if (game_values.soundOn)
+        sfx_timewarning.play();
+}
+
+void CGameMode::displayplayertext()
+{
+    if (winningTeam < 0)
+        return;
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        if (list_players[i]->teamID == winningTeam)
+            list_players[i]->spawnText("Winner!");
+    }
+}
+
+CPlayer *CGameMode::GetHighestScorePlayer(bool highest)
+{
+    if (list_players_cnt <= 0)
+        return nullptr;
+
+    int16_t candidates[NUM_PLAYER_SLOTS] = {0};
+    int count = 1;
+
+    int16_t first = 0;
+    while (first < list_players_cnt && list_players[first]->state == player_removed)
+        first++;
+    if (first == list_players_cnt)
+        return list_players[0];
+    candidates[0] = first;
+
+    for (int16_t i = first + 1; i < list_players_cnt; i++) {
+        if (list_players[i]->state == player_removed)
+            continue;
+        const int16_t points = list_players[i]->teamScore->points;
+        const int16_t best = list_players[candidates[0]]->teamScore->points;
+        if (highest ? points > best : points < best) {
+            candidates[0] = i;
+            count = 1;
+        } else if (points == best) {
+            candidates[count++] = i;
+        }
+    }
+    return list_players[candidates[GameRandom() % count]];
+}
+
+void CGameMode::DeclareWinner(int16_t team)
+{
+    gameOver = true;
+    winningTeam = team;
+    RemovePlayersButTeam(team);
+    SetupScoreBoard(false);
+    ShowScoreBoard();
+}
+
+void RemovePlayersButTeam(int16_t team)
+{
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        if (list_players[i]->teamID != team)
+            list_players[i]->state = player_removed;
+    }
+}
+
+void RemovePlayersButHighestScoring()
+{
+    int16_t top = -1;
+    for (int16_t t = 0; t < score_cnt; t++) {
+        if (score[t]->points > top)
+            top = score[t]->points;
+    }
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        if (list_players[i]->teamScore->points < top)
+            list_players[i]->state = player_removed;
+    }
+}
+
+void RemoveTeam(int16_t team)
+{
+    if (score[team]->knockoutOrder >= 0)
+        return;
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        if (list_players[i]->teamID == team)
+            list_players[i]->state = player_removed;
+    }
+    score[team]->knockoutOrder = game_values.teamsEliminated++;
+}
 
 int16_t CGameMode::CheckWinner(CPlayer &)
 {

@@ -55,6 +55,17 @@ class CGameMode
     void SetupModeStrings(const char *modeName, const char *goalName, short step);
     int16_t GetClosestGoal(short value) const;
 
+    // The once-a-match warning that a team nearly reached the goal.
+    void playwarningsound();
+    // "Winner!" over every player of the winning team.
+    void displayplayertext();
+    // A listed player of the best (highest) or worst team score, a seeded
+    // pick among ties; the first listed player when all are removed, null
+    // when nobody is listed.
+    CPlayer *GetHighestScorePlayer(bool highest);
+    // The end of a match won by `team`: the others leave, the results show.
+    void DeclareWinner(int16_t team);
+
     int16_t winningTeam;
     bool gameOver;
     CPlayer *chickenPlayer;
@@ -179,6 +190,13 @@ class CGM_Boss : public CGameMode
 
     int16_t bossType;
 };
+
+// Take players out of the match; the match loop deletes them at the end of
+// the frame.
+void RemovePlayersButTeam(int16_t team);
+void RemovePlayersButHighestScoring();
+// Knocks a team out once, recording how many teams went before it.
+void RemoveTeam(int16_t team);
 
 // Creates the seventeen menu modes in menu order and the boss mode.
 void CreateGameModes();
