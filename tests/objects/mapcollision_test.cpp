@@ -1,0 +1,297 @@
+// Moving objects against the map: the sideways wrap, walls, floors, ice,
+// one-way tiles, landing speeds, the way back in at the top, blocks, the
+// push-out of a dropped object and the death by the map.
+
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/eyecandy.h"
+#include "engine/gamestate.h"
+#include "engine/gfx_sprite.h"
+#include "engine/global.h"
+#include "map/map.h"
+#include "objects/object.h"
+#include "support/process_runner.h"
+
+namespace {
+
+// A 16 x 16 test object; falls, lands with landingVelY, counts side bounces.
+class Box : public IO_MovingObject
+{
+  public:
+    Box(float x, float y, float landing = 0.4f) : IO_MovingObject(nullptr, 0, 0, 1, 8, 16, 16, 0, 0, 0, 0, 16, 16)
+    {
+        Place(x, y);
+        landingVelY = landing;
+    }
+    void Place(float x, float y)
+    {
+        exactX = prevX = x;
+        exactY = prevY = y;
+        posX = static_cast<int16_t>(x);
+        posY = ObjectPixelY(y);
+    }
+    void SideBounce() override { sideBounces++; }
+    int sideBounces = 0;
+};
+
+// Column 0 of row 2 is a wall (reached across the right edge); a one-way
+// ledge at columns 12-13 of row 8; ice at columns 2-3 of row 10 with a wall
+// at column 4; the floor (row 14) has a hole at columns 8-9.
+const char *const kArena =
+    "types\n"
+    "\n"
+    "\n"
+    "#\n"
+    "\n"
+    "\n"
+    "\n"
+    "\n"
+    "\n"
+    "............--\n"
+    "\n"
+    "..ii#\n"
+    "\n"
+    "\n"
+    "\n"
+    "########..##########\n";
+
+class MapCollisionTest : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        const std::string dir = testsupport::MakeTempDir();
+        const std::string source = dir + "/arena.txt", map = dir + "/arena.map";
+        ASSERT_TRUE(testsupport::WriteFile(source, kArena));
+        testsupport::ProcessResult r = testsupport::RunProcess(
+            {std::string(BRAWLBIT_BUILD_DIR) + "/tools/mapc/mapc", source, map}, testsupport::ProcessOptions{});
+        ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
+        ASSERT_TRUE(g_map.loadMap(map, read_full));
+        testsupport::RemoveTree(dir);
+    }
+
+    void SetUp() override
+    {
+        game_values.soundOn = false;
+        eyecandyfront.clean();
+        for (auto &column : g_map.blockGrid)
+            for (IO_Block *&block : column)
+                block = nullptr;
+    }
+    void TearDown() override { eyecandyfront.clean(); }
+};
+
+TEST_F(MapCollisionTest, CrossingTheSideEdgesWrapsPositionAndPreviousPosition)
+{
+    Box right(639.5f, 100.0f);
+    right.velX = 1.0f;
+    right.update();
+    EXPECT_FLOAT_EQ(right.exactX, 0.5f);
+    EXPECT_FLOAT_EQ(right.prevX, -0.5f) << "prevX shifted by the same 640";
+    EXPECT_EQ(right.posX, 0);
+
+    Box left(0.5f, 100.0f);
+    left.velX = -1.0f;
+    left.update();
+    EXPECT_FLOAT_EQ(left.exactX, 639.5f);
+    EXPECT_FLOAT_EQ(left.prevX, 640.5f);
+}
+
+TEST_F(MapCollisionTest, ARightEdgePast640HitsColumnZeroAndComesBackNear640)
+{
+    Box box(620.0f, 66.0f);  // row 2 only
+    box.velX = 4.0f;
+    box.update();
+    EXPECT_FLOAT_EQ(box.exactX, 640.0f - 16.0f - 0.2f);
+    EXPECT_FLOAT_EQ(box.prevX, box.exactX);
+    EXPECT_FLOAT_EQ(box.velX, -4.0f);
+    EXPECT_EQ(box.sideBounces, 1);
+}
+
+TEST_F(MapCollisionTest, AnObjectRestingOnTheFloorDoesNotTakeItForAWall)
+{
+    const float resting = 14 * 32 - 16 - 0.2f;
+    Box box(32.0f, resting);
+    box.velX = 2.0f;
+    box.velY = 0.4f;
+    for (int i = 0; i < 3; i++)
+        box.update();
+    EXPECT_FLOAT_EQ(box.exactX, 38.0f);
+    EXPECT_FLOAT_EQ(box.exactY, resting);
+    EXPECT_EQ(box.sideBounces, 0);
+    EXPECT_FALSE(box.inAir);
+}
+
+TEST_F(MapCollisionTest, FallingOutAtTheBottomComesBackAboveTheTopWithItsSpeed)
+{
+    Box box(260.0f, 470.0f);  // over the hole in the floor
+    box.velY = 5.0f;
+    box.update();
+    EXPECT_FLOAT_EQ(box.exactY, -16.0f);
+    EXPECT_EQ(box.posY, -16);
+    EXPECT_FLOAT_EQ(box.prevY, -17.0f);
+    EXPECT_FLOAT_EQ(box.velY, 5.0f);
+    box.update();
+    EXPECT_FLOAT_EQ(box.exactY, -11.0f);
+    EXPECT_TRUE(box.inAir);
+}
+
+TEST_F(MapCollisionTest, IceIsIceBesideAFreeCellButNotBesideAWall)
+{
+    struct Case {
+        float x;
+        bool onIce;
+    } const cases[] = {{48.0f, true}, {80.0f, true}, {112.0f, false}};
+    for (const Case &c : cases) {
+        Box box(c.x, 303.0f);
+        box.velY = 2.0f;
+        box.update();
+        EXPECT_FLOAT_EQ(box.exactY, 320 - 16 - 0.2f) << c.x;
+        EXPECT_FALSE(box.inAir);
+        EXPECT_EQ(box.onIce, c.onIce) << c.x;
+    }
+}
+
+TEST_F(MapCollisionTest, OneWayTilesCarryOnlyWhatComesFromAbove)
+{
+    Box above(388.0f, 239.0f);
+    above.velY = 3.0f;
+    above.update();
+    EXPECT_FLOAT_EQ(above.exactY, 256 - 16 - 0.2f);
+    EXPECT_FLOAT_EQ(above.prevY, above.exactY - 0.4f);
+    EXPECT_FALSE(above.inAir);
+
+    Box partlyBelow(388.0f, 245.0f);
+    partlyBelow.velY = 3.0f;
+    partlyBelow.update();
+    EXPECT_FLOAT_EQ(partlyBelow.exactY, 248.0f);
+    EXPECT_TRUE(partlyBelow.inAir);
+}
+
+TEST_F(MapCollisionTest, LandingSpeedSettlesOrBounces)
+{
+    Box settles(32.0f, 430.0f, 0.4f);
+    settles.velY = 3.0f;
+    settles.update();
+    EXPECT_FLOAT_EQ(settles.velY, 0.4f);
+
+    Box bounces(32.0f, 430.0f, -5.0f);
+    bounces.velY = 3.0f;
+    bounces.update();
+    EXPECT_FLOAT_EQ(bounces.velY, -5.0f);
+    EXPECT_FLOAT_EQ(bounces.exactY, 448 - 16 - 0.2f);
+}
+
+TEST_F(MapCollisionTest, CellsAboveTheGridReadAsEmpty)
+{
+    // A tall box reaching above the screen moves sideways and up without
+    // reading outside the grids (the sanitizer watches).
+    IO_MovingObject tall(nullptr, 0, 0, 1, 8, 20, 60, 0, 0, 0, 0, 60, 20);
+    tall.exactX = tall.prevX = 8.0f;
+    tall.exactY = -40.0f;
+    tall.velX = -3.0f;
+    tall.velY = -2.0f;
+    tall.update();
+    EXPECT_FLOAT_EQ(tall.exactY, -42.0f);
+    EXPECT_FLOAT_EQ(tall.exactX, 5.0f);
+}
+
+// A block that records how it was hit and answers like a tile.
+class RecordingBlock : public IO_Block
+{
+  public:
+    RecordingBlock(int16_t x, int16_t y) : IO_Block(nullptr, x, y)
+    {
+        frameWidth = frameHeight = 32;
+    }
+    using IO_Block::collide;
+    bool collide(IO_MovingObject *object, int16_t direction) override
+    {
+        hits++;
+        lastDirection = direction;
+        return IO_Block::collide(object, direction);
+    }
+    BlockType getBlockType() override { return block_breakable; }
+    bool transparent = false;
+    bool isTransparent() override { return transparent; }
+    int hits = 0;
+    int16_t lastDirection = collision_none;
+};
+
+TEST_F(MapCollisionTest, BlocksAreHitFromTheSideTheObjectMovesTo)
+{
+    RecordingBlock block(6 * 32, 5 * 32);
+    g_map.blockGrid[6][5] = &block;
+
+    Box falling(6 * 32 + 4, 5 * 32 - 20.0f);
+    falling.velY = 6.0f;
+    falling.update();
+    EXPECT_EQ(block.lastDirection, collision_down);
+    EXPECT_FLOAT_EQ(falling.exactY, 5 * 32 - 16 - 0.2f);
+
+    Box rising(6 * 32 + 4, 6 * 32 + 2.0f);
+    rising.velY = -4.0f;
+    rising.update();
+    EXPECT_EQ(block.lastDirection, collision_up);
+
+    Box moving(6 * 32 - 18.0f, 5 * 32 + 8.0f);
+    moving.velX = 3.0f;
+    moving.update();
+    EXPECT_EQ(block.lastDirection, collision_right);
+    EXPECT_EQ(moving.sideBounces, 1);
+
+    block.transparent = true;
+    block.hits = 0;
+    Box through(6 * 32 + 4, 5 * 32 - 20.0f);
+    through.velY = 6.0f;
+    through.update();
+    EXPECT_EQ(block.hits, 0) << "a transparent block lets objects through";
+    g_map.blockGrid[6][5] = nullptr;
+}
+
+TEST_F(MapCollisionTest, DeathByTheMapPuffsOnce)
+{
+    Box box(100.0f, 100.0f);
+    box.KillObjectMapHazard();
+    EXPECT_TRUE(box.dead);
+    EXPECT_EQ(eyecandyfront.effectCount, 1);
+    box.KillObjectMapHazard();
+    EXPECT_EQ(eyecandyfront.effectCount, 1) << "already dead: nothing more";
+}
+
+TEST(CheckSides, PushesOutOfEveryCornerPattern)
+{
+    g_map.clearMap();
+    // The box spans columns 5-6 and rows 5-6; its centre (188) lies left of
+    // the cell edge at 192.
+    const float L = 192 - 16 - 0.2f, R = 192.2f, U = 192 - 16 - 0.2f, D = 192.2f, X = 180.0f, Y = 180.0f;
+    struct Case {
+        int mask;
+        bool moved;
+        float x, y;
+    } const cases[] = {
+        {0, false, X, Y}, {1, true, X, D},  {2, true, L, Y},  {3, true, X, D},
+        {4, true, X, U},  {5, true, R, Y},  {6, true, L, U},  {7, true, R, D},
+        {8, true, L, Y},  {9, true, L, D},  {10, true, L, Y}, {11, true, L, D},
+        {12, true, X, U}, {13, true, R, U}, {14, true, L, U}, {15, true, X, 224.2f},
+    };
+    for (const Case &c : cases) {
+        g_map.tileTypeGrid[5][5] = (c.mask & 1) ? tile_solid : tile_passable;
+        g_map.tileTypeGrid[6][5] = (c.mask & 2) ? tile_solid : tile_passable;
+        g_map.tileTypeGrid[5][6] = (c.mask & 4) ? tile_solid : tile_passable;
+        g_map.tileTypeGrid[6][6] = (c.mask & 8) ? tile_ice : tile_passable;
+        Box box(X, Y);
+        box.velX = 1.5f;
+        EXPECT_EQ(box.collision_detection_checksides(), c.moved) << c.mask;
+        EXPECT_FLOAT_EQ(box.exactX, c.x) << c.mask;
+        EXPECT_FLOAT_EQ(box.exactY, c.y) << c.mask;
+        EXPECT_EQ(box.posX, static_cast<int16_t>(c.x)) << c.mask;
+        EXPECT_FLOAT_EQ(box.velX, 1.5f) << "speeds are left alone";
+    }
+    g_map.clearMap();
+}
+
+} // namespace
