@@ -13,7 +13,9 @@
 #include "engine/global.h"
 #include "map/map.h"
 #include "objects/object.h"
+#include "map/movingplatform.h"
 #include "support/process_runner.h"
+#include "../map/platform_testkit.h"
 
 namespace {
 
@@ -260,6 +262,36 @@ TEST_F(MapCollisionTest, DeathByTheMapPuffsOnce)
     EXPECT_EQ(eyecandyfront.effectCount, 1);
     box.KillObjectMapHazard();
     EXPECT_EQ(eyecandyfront.effectCount, 1) << "already dead: nothing more";
+}
+
+TEST(PlatformCrush, APlatformPushingAnObjectIntoAWallKillsIt)
+{
+    g_map.clearTileSet();
+    g_map.tilesetTypes[1] = tile_solid;
+    g_map.clearMap();
+    g_map.tileTypeGrid[6][5] = tile_solid;
+    game_values.soundOn = false;
+    eyecandyfront.clean();
+
+    // A one-cell platform (146..178 x 160..192) moving right overlaps the
+    // object, which has the wall right behind it once pushed.
+    MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, 162, 176, 400, 176);
+    platform->exactX = 162.0f;
+    platform->exactY = platform->prevY = 176.0f;
+    platform->velX = platform->lastVelX = 4.0f;
+    platform->velY = platform->lastVelY = 0.0f;
+    platformtest::GiveToMap({platform});
+
+    Box box(170.0f, 168.0f);
+    box.inAir = true;
+    box.update();
+    EXPECT_TRUE(box.dead);
+    EXPECT_EQ(eyecandyfront.effectCount, 1) << "the puff of a crushed object";
+
+    eyecandyfront.clean();
+    g_map.clearPlatforms();
+    g_map.clearTileSet();
+    g_map.clearMap();
 }
 
 TEST(CheckSides, PushesOutOfEveryCornerPattern)
