@@ -264,6 +264,43 @@ TEST_F(MapCollisionTest, DeathByTheMapPuffsOnce)
     EXPECT_EQ(eyecandyfront.effectCount, 1) << "already dead: nothing more";
 }
 
+// To look at: the arena's solid cells in grey and a bouncing object's box
+// every other frame, coloured by time, as it falls, bounces, wraps at 640
+// and comes back in from the bottom through the hole in the floor.
+TEST_F(MapCollisionTest, DrawsAStripOfABouncingObject)
+{
+    SDL_Surface *strip = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 16, 0xF800, 0x07E0, 0x001F, 0);
+    ASSERT_NE(strip, nullptr);
+    SDL_FillRect(strip, nullptr, SDL_MapRGB(strip->format, 24, 24, 48));
+    for (int c = 0; c < MAPWIDTH; c++) {
+        for (int r = 0; r < MAPHEIGHT; r++) {
+            if (g_map.tileTypeGrid[c][r] == tile_passable)
+                continue;
+            SDL_Rect cell = {int16_t(c * 32), int16_t(r * 32), 32, 32};
+            SDL_FillRect(strip, &cell, SDL_MapRGB(strip->format, 120, 120, 120));
+        }
+    }
+
+    Box box(520.0f, 20.0f, -4.0f);
+    box.velX = 2.0f;
+    bool wrapped = false, cameBackIn = false;
+    for (int frame = 0; frame < 300; frame++) {
+        const float before = box.exactX;
+        box.update();
+        wrapped |= box.exactX < before - 300.0f;
+        cameBackIn |= box.exactY < 0.0f;
+        if (frame % 2)
+            continue;
+        SDL_Rect r = {box.posX, int16_t(box.posY < 0 ? 0 : box.posY), 16, 16};
+        SDL_FillRect(strip, &r, SDL_MapRGB(strip->format, uint8_t(255 - frame * 255 / 300), uint8_t(frame * 255 / 300), 64));
+    }
+    EXPECT_TRUE(wrapped);
+    EXPECT_TRUE(cameBackIn);
+    const std::string file = std::string(BRAWLBIT_BUILD_DIR) + "/objects_mapcollision_strip.bmp";
+    EXPECT_EQ(SDL_SaveBMP(strip, file.c_str()), 0);
+    SDL_FreeSurface(strip);
+}
+
 TEST(PlatformCrush, APlatformPushingAnObjectIntoAWallKillsIt)
 {
     g_map.clearTileSet();
