@@ -21,6 +21,7 @@
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "engine/input.h"
+#include "ui/menu_testkit.h"
 
 namespace mapcontrolstest {
 
@@ -59,16 +60,10 @@ inline bool AddTruncatedMap(const loadingtest::DataCopy &copy, const std::string
 inline void BringUpMenuWorld()
 {
     static bool up = false;
+    menutest::LoadMenuArt();
     if (!up) {
         testing::internal::CaptureStdout();
-        ASSERT_TRUE(gfx_init(ARENA_WIDTH, ARENA_HEIGHT, false));
-        blitdest = screen;
-        ASSERT_TRUE(gfx_loadpalette());
         SetGameStateDefaults(game_values, static_cast<int>(filterslist.items.size()), nullptr);
-        CreatePlayerFrameSets();
-        ASSERT_TRUE(LoadStartGraphics());
-        ASSERT_TRUE(LoadMenuGraphics());
-        ASSERT_TRUE(LoadGameGraphics());
         maplist.ReadFilters();
         maplist.ApplyFilters(game_values.mapFilterEnabled);
         testing::internal::GetCapturedStdout();
