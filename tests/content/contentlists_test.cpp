@@ -10,6 +10,7 @@
 
 #include "content/content_fixture.h"
 #include "content/contentlists.h"
+#include "content/loading_testkit.h"
 
 namespace {
 
@@ -43,6 +44,35 @@ TEST(ContentLists, BuiltFromTheGeneratedData)
                                         static_cast<const SimpleFileList *>(&tourlist)})
         for (const std::string &item : files->items)
             EXPECT_EQ(item.substr(item.size() - 4), ".txt");
+}
+
+// With two graphics packs, choosing one for the menus leaves the game's
+// choice alone and the other way round: two lists, not one under two names.
+TEST(ContentLists, GraphicsPackListsAreIndependent)
+{
+    loadingtest::DataCopy copy;
+    ASSERT_TRUE(copy.ok);
+    ASSERT_TRUE(copy.MakeDir("gfx/packs/Second"));
+    const ProcessResult r = copy.Run("ContentListsInCopy.GraphicsPackListsAreIndependent");
+    EXPECT_TRUE(loadingtest::InnerTestPassed(r)) << r.out << r.err;
+}
+
+TEST(ContentListsInCopy, GraphicsPackListsAreIndependent)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    ASSERT_EQ(menugraphicspacklist.items.size(), 2u);
+    EXPECT_EQ(gamegraphicspacklist.items, menugraphicspacklist.items);
+    ASSERT_EQ(menugraphicspacklist.currentIndex, 0);
+    ASSERT_EQ(gamegraphicspacklist.currentIndex, 0);
+
+    menugraphicspacklist.next();
+    EXPECT_EQ(menugraphicspacklist.currentIndex, 1);
+    EXPECT_EQ(gamegraphicspacklist.currentIndex, 0);
+    gamegraphicspacklist.SetCurrent(1);
+    menugraphicspacklist.prev();
+    EXPECT_EQ(menugraphicspacklist.currentIndex, 0);
+    EXPECT_EQ(gamegraphicspacklist.currentIndex, 1);
+    EXPECT_STRNE(menugraphicspacklist.currentName(), gamegraphicspacklist.currentName());
 }
 
 // Runs this test binary again in a folder of its own: the catalogues are
