@@ -52,9 +52,7 @@ MenuCodeEnum MI_AnnouncerField::SendInput(CPlayerInput *playerInput)
         return menucode_none;
     case menukey_select:
     case menukey_cancel:
-        leftArrow->isVisible = false;
-        rightArrow->isVisible = false;
-        isModifying = false;
+        SetFieldModifying(*this, leftArrow, rightArrow, false);
         return menucode_control_done;
     default:
         return menucode_none;
@@ -63,25 +61,19 @@ MenuCodeEnum MI_AnnouncerField::SendInput(CPlayerInput *playerInput)
 
 MenuCodeEnum MI_AnnouncerField::Modify(bool modify)
 {
-    leftArrow->isVisible = modify;
-    rightArrow->isVisible = modify;
-    isModifying = modify;
+    SetFieldModifying(*this, leftArrow, rightArrow, modify);
     return menucode_modify_accepted;
 }
 
 void MI_AnnouncerField::Update()
 {
-    rightArrow->Update();
-    leftArrow->Update();
+    UpdateFieldArrows(leftArrow, rightArrow);
 }
 
 void MI_AnnouncerField::Draw()
 {
     if (!isVisible)
         return;
-    const int16_t w = static_cast<int16_t>(width);
-    DrawValueFieldStrip(*sprite, posX, posY, w, valueIndent, isSelected);
-    DrawValueFieldTexts(posX, posY, w, valueIndent, title, currentName.c_str());
-    leftArrow->Draw();
-    rightArrow->Draw();
+    DrawValueField(*sprite, posX, posY, static_cast<int16_t>(width), valueIndent, isSelected, title,
+                   currentName.c_str(), leftArrow, rightArrow);
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int PREVIEW_BPP = 16;
-constexpr Uint32 RED_MASK_565 = 0xF800;
-constexpr Uint32 GREEN_MASK_565 = 0x07E0;
-constexpr Uint32 BLUE_MASK_565 = 0x001F;
-
 // The preview sits inside its frame, and the frame below the field line.
 constexpr int16_t PREVIEW_INSET = 16;
 constexpr int16_t FRAME_DY = 30;
@@ -33,16 +28,15 @@ constexpr Uint32 PASS_PAUSE_MS = 10;
 const char *const BACKGROUNDS_DIR = "gfx/packs/backgrounds/";
 const char *const DEFAULT_BACKGROUND = "Land_Classic.png";
 
-// A preview surface in the drawing surface's format, so the background can
-// be stretched into it.
+// A preview surface in the drawing surface's format, so the background
+// can be stretched into it; null before the video mode is set.
 SDL_Surface *CreatePreviewSurface()
 {
-    if (screen)
-        return SDL_CreateRGBSurface(SDL_SWSURFACE, MAP_PREVIEW_WIDTH, MAP_PREVIEW_HEIGHT,
-                                    screen->format->BitsPerPixel, screen->format->Rmask, screen->format->Gmask,
-                                    screen->format->Bmask, 0);
-    return SDL_CreateRGBSurface(SDL_SWSURFACE, MAP_PREVIEW_WIDTH, MAP_PREVIEW_HEIGHT, PREVIEW_BPP, RED_MASK_565,
-                                GREEN_MASK_565, BLUE_MASK_565, 0);
+    if (!screen)
+        return nullptr;
+    const SDL_PixelFormat &f = *screen->format;
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, MAP_PREVIEW_WIDTH, MAP_PREVIEW_HEIGHT, f.BitsPerPixel, f.Rmask, f.Gmask,
+                                f.Bmask, 0);
 }
 
 // The map's background in the current game graphics pack, or the pack's
@@ -86,12 +80,6 @@ MI_MapField::~MI_MapField()
     delete rightArrow;
     SDL_FreeSurface(previewBack);
     SDL_FreeSurface(previewFront);
-}
-
-void MI_MapField::ShowArrows(bool show)
-{
-    leftArrow->isVisible = show;
-    rightArrow->isVisible = show;
 }
 
 void MI_MapField::LoadCurrentMap()
@@ -172,8 +160,7 @@ MenuCodeEnum MI_MapField::SendInput(CPlayerInput *playerInput)
             maplist.random(true);
             break;
         default:
-            ShowArrows(false);
-            isModifying = false;
+            SetFieldModifying(*this, leftArrow, rightArrow, false);
             return menucode_control_done;
         }
     }
@@ -188,15 +175,13 @@ MenuCodeEnum MI_MapField::Modify(bool modify)
 {
     if (isReadOnly)
         return menucode_control_done;
-    ShowArrows(modify);
-    isModifying = modify;
+    SetFieldModifying(*this, leftArrow, rightArrow, modify);
     return menucode_modify_accepted;
 }
 
 void MI_MapField::Update()
 {
-    rightArrow->Update();
-    leftArrow->Update();
+    UpdateFieldArrows(leftArrow, rightArrow);
     g_map.updatePlatforms();
 }
 

@@ -56,7 +56,6 @@ class MI_MapField : public UI_Control
     bool isReadOnly;
 
   private:
-    void ShowArrows(bool show);
     // Whether the preview of the named map could be built; an empty
     // preview is left otherwise.
     bool BuildPreview(const std::string &mapPath);

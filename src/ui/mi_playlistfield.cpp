@@ -58,9 +58,7 @@ MenuCodeEnum MI_PlaylistField::SendInput(CPlayerInput *playerInput)
         break;
     case menukey_select:
     case menukey_cancel:
-        leftArrow->isVisible = false;
-        rightArrow->isVisible = false;
-        isModifying = false;
+        SetFieldModifying(*this, leftArrow, rightArrow, false);
         return menucode_control_done;
     default:
         return menucode_none;
@@ -71,29 +69,22 @@ MenuCodeEnum MI_PlaylistField::SendInput(CPlayerInput *playerInput)
 
 MenuCodeEnum MI_PlaylistField::Modify(bool modify)
 {
-    leftArrow->isVisible = modify;
-    rightArrow->isVisible = modify;
-    isModifying = modify;
+    SetFieldModifying(*this, leftArrow, rightArrow, modify);
     return menucode_modify_accepted;
 }
 
 void MI_PlaylistField::Update()
 {
-    rightArrow->Update();
-    leftArrow->Update();
+    UpdateFieldArrows(leftArrow, rightArrow);
 }
 
 void MI_PlaylistField::Draw()
 {
     if (!isVisible)
         return;
-    const int16_t w = static_cast<int16_t>(width);
-    const MusicEntry *pack = musiclist.currentPack >= 0 && static_cast<size_t>(musiclist.currentPack) <
-                                                               musiclist.packs.size()
-                                 ? musiclist.packs[static_cast<size_t>(musiclist.currentPack)]
-                                 : nullptr;
-    DrawValueFieldStrip(*sprite, posX, posY, w, valueIndent, isSelected);
-    DrawValueFieldTexts(posX, posY, w, valueIndent, title, pack ? pack->name.c_str() : "");
-    leftArrow->Draw();
-    rightArrow->Draw();
+    const size_t pack = static_cast<size_t>(musiclist.currentPack);
+    const char *name = musiclist.currentPack >= 0 && pack < musiclist.packs.size() ? musiclist.packs[pack]->name.c_str()
+                                                                                   : "";
+    DrawValueField(*sprite, posX, posY, static_cast<int16_t>(width), valueIndent, isSelected, title, name, leftArrow,
+                   rightArrow);
 }

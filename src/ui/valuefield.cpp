@@ -54,3 +54,25 @@ void DrawValueFieldTexts(int16_t x, int16_t y, int16_t width, int16_t valueInden
         menu_font_large.drawChopRight(x + valueIndent + VALUE_TEXT_DX, y + MENU_TEXT_INSET_Y,
                                       width - valueIndent - VALUE_TEXT_MARGIN, value);
 }
+
+void SetFieldModifying(UI_Control &field, MI_Image *leftArrow, MI_Image *rightArrow, bool modify)
+{
+    leftArrow->isVisible = modify;
+    rightArrow->isVisible = modify;
+    field.isModifying = modify;
+}
+
+void UpdateFieldArrows(MI_Image *leftArrow, MI_Image *rightArrow)
+{
+    rightArrow->Update();
+    leftArrow->Update();
+}
+
+void DrawValueField(gfxSprite &sheet, int16_t x, int16_t y, int16_t width, int16_t valueIndent, bool selected,
+                    const char *title, const char *value, MI_Image *leftArrow, MI_Image *rightArrow)
+{
+    DrawValueFieldStrip(sheet, x, y, width, valueIndent, selected);
+    DrawValueFieldTexts(x, y, width, valueIndent, title, value);
+    leftArrow->Draw();
+    rightArrow->Draw();
+}
