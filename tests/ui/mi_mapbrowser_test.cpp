@@ -385,6 +385,31 @@ TEST(MapBrowserThumbnailsInCopy, WrittenOnceIntoTheCacheFolder)
     EXPECT_EQ(CacheFiles().size(), 9u);
     for (int cell = 0; cell < 9; cell++)
         EXPECT_NE(again.thumbnails[cell], nullptr) << cell;
+
+    // A cached picture that cannot be read: no picture, the name still shows.
+    const std::string first = GetNameFromFileName(maplist.GetIteratorAt(0, true)->second->path) + ".bmp";
+    ASSERT_TRUE(testsupport::WriteFile(std::string(CACHE) + "/" + first, "not a picture"));
+    OpenOn(again, mapbrowser_pick_map, 0);
+    EXPECT_EQ(again.thumbnails[0], nullptr);
+    EXPECT_NE(again.thumbnails[1], nullptr);
+    ASSERT_NE(again.mapNames[0], nullptr);
+
+    // A cache that cannot be written (a file stands where the folder
+    // should): cells without pictures, nothing else.
+    RemoveCacheFolder();
+    ASSERT_TRUE(testsupport::WriteFile(CACHE, "in the way"));
+    testing::internal::CaptureStdout();
+    OpenOn(again, mapbrowser_pick_map, 0);
+    testing::internal::GetCapturedStdout();
+    for (int cell = 0; cell < 9; cell++) {
+        EXPECT_EQ(again.thumbnails[cell], nullptr) << cell;
+        EXPECT_NE(again.mapNames[cell], nullptr) << cell;
+    }
+    FillScreen(gfxtest::BLACK);
+    again.Draw();
+    EXPECT_FALSE(HasInk(CellX(1), CellY(1), 160, 120));
+    EXPECT_TRUE(HasInk(CellX(1), CellY(1) + 120, 165, 24));
+    unlink(CACHE);
 }
 
 TEST(MapBrowserThumbnailsInCopy, AMapThatCannotBeReadGetsNone)
