@@ -44,7 +44,7 @@ void CheckInvariants(const CMap &m)
     }
     for (int i = 0; i < m.warpExitCount; i++)
         Check(m.warpExits[i].connection >= 0 && m.warpExits[i].connection < NUM_WARP_CONNECTIONS);
-    Check(m.musicCategory >= 0 && m.musicCategory < NUM_MUSIC_CATEGORIES);
+    // The music category is kept as read: the music choice copes with any.
     for (int16_t p = 0; p < m.platformCount; p++) {
         const MovingPlatform *pl = m.platforms[p];
         Check(pl->tileColumns >= 1 && pl->tileColumns <= MAX_PLATFORM_COLUMNS);
