@@ -65,7 +65,7 @@ TEST(Video, StartUpWithoutAPaletteGoesOn)
     options.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     // Nobody presses a key here, so the splash screen waits for ever: stop
     // it once it had time to get past the palette and into loading.
-    options.timeoutMs = 4000;
+    options.timeoutMs = 10000; // a loaded machine starts the sanitized game slowly
     testsupport::ProcessResult r = testsupport::RunProcess({testsupport::GameBinary()}, options);
     std::string::size_type paletteLine = r.out.find("\nCouldn't load color palette: ");
     ASSERT_NE(paletteLine, std::string::npos) << r.out;

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -104,6 +105,93 @@ TEST_F(OptionsFile, LayoutOffsets)
     };
     for (const WordCase &c : words)
         EXPECT_EQ(ReadI16(b, c.at), c.value) << "offset " << c.at;
+}
+
+// A stored file of known bytes, laid out by offset alone: every settings
+// byte and every single field after it holds its own value, so a reader or
+// writer that swaps two fields fails here.
+TEST_F(OptionsFile, GoldenRecordReadsAndWritesEveryFieldAtItsOffset)
+{
+    struct Field {
+        size_t at;
+        bool word; // int16, else one byte
+        int value;
+        std::function<int(const SharedGameState &, const OptionsListIndices &)> read;
+    };
+    using S = const SharedGameState &;
+    using L = const OptionsListIndices &;
+    const Field fields[] = {
+        {8, false, 41, [](S s, L) { return int(s.spawnStyle); }},
+        {9, false, 42, [](S s, L) { return int(s.awardStyle); }},
+        {10, false, 43, [](S, L l) { return int(l.announcer); }},
+        {11, false, 1, [](S s, L) { return int(s.friendlyFire); }},
+        {12, false, 0, [](S s, L) { return int(s.screenCrunch); }},
+        {13, false, 1, [](S s, L) { return int(s.frontLayerOverPlayers); }},
+        {14, false, 44, [](S s, L) { return int(s.scoreBoxPosition); }},
+        {15, false, 0, [](S s, L) { return int(s.teamColors); }},
+        {16, false, 1, [](S s, L) { return int(s.soundOn); }},
+        {17, false, 0, [](S s, L) { return int(s.musicOn); }},
+        {18, false, 45, [](S s, L) { return int(s.musicVolume); }},
+        {19, false, 46, [](S s, L) { return int(s.soundVolume); }},
+        {20, false, 47, [](S s, L) { return int(s.respawnDelay); }},
+        {21, false, 48, [](S, L l) { return int(l.music); }},
+        {22, false, 49, [](S s, L) { return int(s.outOfBoundsTime); }},
+        {23, false, 50, [](S s, L) { return int(s.botDifficulty); }},
+        {24, false, 51, [](S, L l) { return int(l.menuGraphics); }},
+        {25, false, 52, [](S, L l) { return int(l.sound); }},
+        {26, false, 53, [](S s, L) { return int(s.frameDelayMs); }},
+        {27, false, 54, [](S s, L) { return int(s.bonusWheelMode); }},
+        {28, false, 1, [](S s, L) { return int(s.keepBonusPowerup); }},
+        {29, false, 0, [](S s, L) { return int(s.showCrown); }},
+        {30, false, 1, [](S s, L) { return int(s.playNextMusic); }},
+        {31, false, 55, [](S s, L) { return int(s.pointSpeed); }},
+        {32, false, 56, [](S s, L) { return int(s.swapStyle); }},
+        {33, false, 57, [](S, L l) { return int(l.gameGraphics); }},
+        {34, false, 0, [](S s, L) { return int(s.secretsEnabled); }},
+        {35, true, 1035, [](S s, L) { return int(s.shieldTime); }},
+        {37, true, 1037, [](S s, L) { return int(s.itemSpawnTime); }},
+        {39, true, 1039, [](S s, L) { return int(s.fireballLifetime); }},
+        {41, true, 1041, [](S s, L) { return int(s.fireballLimit); }},
+        {43, true, 1043, [](S s, L) { return int(s.hammerDelay); }},
+        {45, true, 1045, [](S s, L) { return int(s.hammerLifetime); }},
+        {47, false, 58, [](S s, L) { return int(s.hammerOneKill); }},
+        {48, true, 1048, [](S s, L) { return int(s.hammerLimit); }},
+        {50, true, 1050, [](S s, L) { return int(s.boomerangStyle); }},
+        {52, true, 1052, [](S s, L) { return int(s.boomerangLifetime); }},
+        {54, true, 1054, [](S s, L) { return int(s.boomerangLimit); }},
+        {56, true, 1056, [](S s, L) { return int(s.featherJumps); }},
+        {58, true, 1058, [](S s, L) { return int(s.featherLimit); }},
+        {60, true, 1060, [](S s, L) { return int(s.shellLifetime); }},
+        {62, true, 1062, [](S s, L) { return int(s.throwBlockLifetime); }},
+        {64, true, 1064, [](S s, L) { return int(s.storedUseSpeed); }},
+        {66, true, 1066, [](S s, L) { return int(s.warpLockTime); }},
+    };
+
+    // Everything else from a saved default record, so the teams and the
+    // devices are valid; then the golden values.
+    std::vector<uint8_t> golden = EncodeOptions(*state, menu, lists);
+    ASSERT_EQ(golden.size(), OPTIONS_FILE_SIZE);
+    for (const Field &f : fields) {
+        if (f.word)
+            PutI16(golden, f.at, static_cast<int16_t>(f.value));
+        else
+            golden[f.at] = static_cast<uint8_t>(f.value);
+    }
+
+    SharedGameState *read = new SharedGameState();
+    OptionsListIndices readLists{};
+    ASSERT_EQ(DecodeFresh(golden, 0, *read, readLists), OptionsReadResult::ok);
+    for (const Field &f : fields)
+        EXPECT_EQ(f.read(*read, readLists), f.value) << "offset " << f.at;
+
+    // Written back, every byte lands where it was read from.
+    OptionsMenuValues readMenu = menu;
+    std::vector<uint8_t> written = EncodeOptions(*read, readMenu, readLists);
+    ASSERT_EQ(written.size(), OPTIONS_FILE_SIZE);
+    for (size_t at = 0; at < OPTIONS_FILE_SIZE; at++)
+        EXPECT_EQ(written[at], golden[at]) << "offset " << at;
+    FreeGameStateFilterArrays(*read);
+    delete read;
 }
 
 TEST_F(OptionsFile, RoundTripKeepsEverySavedMember)
