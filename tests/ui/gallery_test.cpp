@@ -5,16 +5,11 @@
 // <build>/screenshots for a person to look at. Both run in a private copy
 // of the data tree.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "content/loading_testkit.h"
 #include "match/gamemode.h"
-#include "support/xserver.h"
+#include "ui/menu_shots.h"
 #include "ui/menu_testkit.h"
 #include "ui/mi_button.h"
 #include "ui/mi_imageselectfield.h"
@@ -24,9 +19,6 @@
 #include "ui/mi_text.h"
 
 namespace {
-
-constexpr const char *WINDOW_ENV = "BRAWLBIT_GALLERY_WINDOW";
-constexpr const char *SHOTS_ENV = "BRAWLBIT_GALLERY_SHOTS";
 
 struct Gallery {
     Gallery()
@@ -110,10 +102,7 @@ void DrawWithBackdrop(UI_Menu &menu)
 TEST(MenuGallery, InDataCopy)
 {
     SKIP_UNLESS_IN_DATA_COPY();
-    const bool window = getenv(WINDOW_ENV) != nullptr;
-    if (window)
-        setenv("SDL_VIDEODRIVER", "x11", 1);  // the test main asked for the dummy driver
-    setenv("SDL_VIDEO_WINDOW_POS", "0,0", 1);
+    menushots::UseWindowIfAsked();
 
     menutest::LoadMenuArt();
     menutest::SetMenuPlayers();
@@ -145,59 +134,21 @@ TEST(MenuGallery, InDataCopy)
     DrawWithBackdrop(g.menu);
     g.ExpectInkEverywhere();
 
-    if (!window)
-        return;
-    const std::string shots = getenv(SHOTS_ENV) ? getenv(SHOTS_ENV) : ".";
-    ASSERT_EQ(SDL_SaveBMP(screen, (shots + "/menu_gallery_640.bmp").c_str()), 0) << SDL_GetError();
-    downscale(real_screen, screen);
-    SDL_Flip(real_screen);
-    SDL_Delay(200);
-    SDL_Flip(real_screen);
-    testsupport::ProcessOptions options;
-    options.env = {std::string("DISPLAY=") + getenv("DISPLAY")};
-    options.timeoutMs = 20000;
-    testsupport::ProcessResult shot = testsupport::RunProcess(
-        {"/usr/bin/import", "-window", "root", "-crop", "320x240+0+0", shots + "/menu_gallery_window.png"}, options);
-    EXPECT_EQ(shot.exitStatus, 0) << shot.out << shot.err;
+    menushots::Shoot("menu_gallery");
 }
 
 TEST(MenuGallery, DrawsEveryControlHeadless)
 {
     if (loadingtest::InDataCopy())
         GTEST_SKIP();
-    loadingtest::DataCopy copy;
-    ASSERT_TRUE(copy.ok);
-    const testsupport::ProcessResult r = copy.Run("MenuGallery.InDataCopy");
-    EXPECT_TRUE(loadingtest::InnerTestPassed(r)) << r.out << r.err;
+    menushots::RunHeadless("MenuGallery.InDataCopy");
 }
 
 TEST(MenuGallery, RealWindowScreenshots)
 {
     if (loadingtest::InDataCopy())
         GTEST_SKIP();
-    const std::string missing = testsupport::MissingXTool();
-    if (!missing.empty())
-        GTEST_SKIP() << missing << " is missing (scripts/setup installs it)";
-    testsupport::XServer x;
-    ASSERT_TRUE(x.ready) << "Xvfb did not start";
-
-    const std::string shots = testsupport::ScreenshotDir();
-    const std::string window = shots + "/menu_gallery_window.png", frame = shots + "/menu_gallery_640.bmp";
-    unlink(window.c_str());
-    unlink(frame.c_str());
-
-    loadingtest::DataCopy copy;
-    ASSERT_TRUE(copy.ok);
-    const testsupport::ProcessResult r =
-        copy.Run("MenuGallery.InDataCopy",
-                 {"DISPLAY=" + x.display, std::string(WINDOW_ENV) + "=1", std::string(SHOTS_ENV) + "=" + shots});
-    EXPECT_TRUE(loadingtest::InnerTestPassed(r)) << r.out << r.err;
-
-    struct stat st;
-    ASSERT_EQ(stat(window.c_str(), &st), 0) << "no window screenshot";
-    EXPECT_GT(st.st_size, 1000);
-    ASSERT_EQ(stat(frame.c_str(), &st), 0) << "no 640 x 480 frame";
-    EXPECT_GE(st.st_size, 640 * 480 * 2);
+    menushots::RunInWindow("MenuGallery.InDataCopy", {"menu_gallery"});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/gfx_test_util.h"
 #include "engine/keynames.h"
 #include "player_testkit.h"
+#include "support/sdl_events.h"
 #include "ui/mi_inputcontrolfield.h"
 
 namespace {
@@ -18,76 +19,22 @@ namespace {
 constexpr int16_t KEYBOARD = inputdevice_keyboard;
 constexpr int16_t UNCHANGED = -999;
 
+using namespace testevents;
+
+// Pressed keys and buttons: the only ones a capture takes.
 SDL_Event Key(int sym)
 {
-    SDL_Event e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = static_cast<SDLKey>(sym);
-    return e;
-}
-
-SDL_Event KeyUp(int sym)
-{
-    SDL_Event e = Key(sym);
-    e.type = e.key.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    return e;
-}
-
-SDL_Event Motion(int dx, int dy)
-{
-    SDL_Event e = {};
-    e.type = e.motion.type = SDL_MOUSEMOTION;
-    e.motion.xrel = static_cast<Sint16>(dx);
-    e.motion.yrel = static_cast<Sint16>(dy);
-    return e;
+    return KeyDown(sym);
 }
 
 SDL_Event MouseButton(int button)
 {
-    SDL_Event e = {};
-    e.type = e.button.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = static_cast<Uint8>(button);
-    e.button.state = SDL_PRESSED;
-    return e;
-}
-
-SDL_Event Axis(int which, int axis, int value)
-{
-    SDL_Event e = {};
-    e.type = e.jaxis.type = SDL_JOYAXISMOTION;
-    e.jaxis.which = static_cast<Uint8>(which);
-    e.jaxis.axis = static_cast<Uint8>(axis);
-    e.jaxis.value = static_cast<Sint16>(value);
-    return e;
-}
-
-SDL_Event Hat(int which, int value)
-{
-    SDL_Event e = {};
-    e.type = e.jhat.type = SDL_JOYHATMOTION;
-    e.jhat.which = static_cast<Uint8>(which);
-    e.jhat.value = static_cast<Uint8>(value);
-    return e;
+    return testevents::MouseButton(true, button);
 }
 
 SDL_Event JoyButton(int which, int button)
 {
-    SDL_Event e = {};
-    e.type = e.jbutton.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.which = static_cast<Uint8>(which);
-    e.jbutton.button = static_cast<Uint8>(button);
-    e.jbutton.state = SDL_PRESSED;
-    return e;
-}
-
-SDL_Event Quit()
-{
-    SDL_Event e = {};
-    e.type = SDL_QUIT;
-    return e;
+    return testevents::JoyButton(true, which, button);
 }
 
 void Drain()
