@@ -153,6 +153,12 @@ class CPlayer
     void updateTurboKey();
     // Shows the lost streak of a dying player.
     void DeathAwards();
+    // The award effects (player_awards.cpp): the star burst of several
+    // kills in the air, and the fireworks, spiral and ring styles.
+    void AddKillsInRowInAirAward();
+    void addrocketawards();
+    void addswirlingawards();
+    void explodeawards();
     // One limited use of the weapon spent; the last one takes it away.
     void DecreaseProjectileLimit();
 

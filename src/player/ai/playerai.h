@@ -1,11 +1,18 @@
 #pragma once
-// The bot brain of a computer-controlled player: each turn it writes the
-// player's key record as a human's keys would.
-//
-// Stand-in until the bot controller lands: a bot that presses nothing.
+// The bot brain of a computer-controlled player. Once every four frames (its
+// turn) it sorts what is on screen into five kinds of target, keeps the
+// nearest of each, picks an action and writes the player's key record as a
+// human's keys would: only the held flags of Left, Right, Jump, Down, Turbo
+// and Use Item.
+
+#include <cstdint>
 
 class CPlayer;
+class CObject;
 class COutputControl;
+
+// Squared distance that stands for "no target".
+constexpr int32_t AI_NO_TARGET = 640000;
 
 class CPlayerAI
 {
@@ -18,5 +25,43 @@ class CPlayerAI
     void SetPlayer(CPlayer *p) { player = p; }
     virtual void Think(COutputControl *keys);
 
+    // Fills the five targets with their distances and wrap flags. Every
+    // search starts from nothing, so no target survives from an earlier
+    // turn (it may have been deleted since).
+    void GetNearestObjects();
+    int DistanceToObject(CObject *o, CObject **best, int *bestDistance, bool *acrossWrap);
+    int DistanceToObjectCenter(CObject *o, CObject **best, int *bestDistance, bool *acrossWrap);
+    int DistanceToPlayer(CPlayer *p, CPlayer **best, int *bestDistance, bool *acrossWrap);
+
     CPlayer *player = nullptr;  // not owned: the player owns its brain
+    int16_t escapeDir = 0;      // pit escape: 0 none, -1 run right, 1 run left
+    CPlayer *nearestEnemy = nullptr;
+    CPlayer *jailedTeammate = nullptr;
+    CObject *nearestGoal = nullptr;
+    CObject *nearestStompable = nullptr;
+    CObject *nearestThreat = nullptr;
+    int32_t enemyDistance = AI_NO_TARGET;
+    int32_t teammateDistance = AI_NO_TARGET;
+    int32_t goalDistance = AI_NO_TARGET;
+    int32_t stompableDistance = AI_NO_TARGET;
+    int32_t threatDistance = AI_NO_TARGET;
+    bool enemyAcrossWrap = false;
+    bool teammateAcrossWrap = false;
+    bool goalAcrossWrap = false;
+    bool stompableAcrossWrap = false;
+    bool threatAcrossWrap = false;
+
+  private:
+    void ClearTargets();
+    void ScanPlayerObjects(bool invulnerable);
+    void ScanCollisionItems(bool invulnerable);
+    void ScanFrontObjects(bool invulnerable);
+    void ScanPlayers();
+};
+
+// A bot that only jumps: while rising, or now and then on the ground.
+class CSimpleAI : public CPlayerAI
+{
+  public:
+    void Think(COutputControl *keys) override;
 };

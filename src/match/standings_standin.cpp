@@ -1,0 +1,5 @@
+// Stand-in until the tournament and tour standings land.
+
+#include "match/standings.h"
+
+void UpdateScoreBoard() {}

@@ -1,0 +1,205 @@
+// The bot controller: its skill gate, its targets and its choices.
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "engine/gamerandom.h"
+#include "engine/global.h"
+#include "engine/input.h"
+#include "map/map.h"
+#include "match/gamemode.h"
+#include "objects/object.h"
+#include "objects/objectcontainer.h"
+#include "player/ai/playerai.h"
+#include "player/player.h"
+
+namespace {
+
+class Target : public IO_MovingObject
+{
+  public:
+    Target(MovingObjectType kind, int16_t x, int16_t y)
+        : IO_MovingObject(nullptr, x, y, 1, 0, 16, 16, 0, 0, 0, 0, 16, 16)
+    {
+        movingObjectType = kind;
+        posX = x;
+        posY = y;
+        boxWidth = 16;
+        boxHeight = 16;
+        state = 1;
+    }
+    void update() override {}
+    void draw() override {}
+};
+
+class Bot : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        savedMode = game_values.gameMode;
+        game_values.gameMode = &mode;
+        game_values.botDifficulty = 4;
+        for (int p = 0; p < NUM_PLAYER_SLOTS; p++)
+            game_values.storedPowerup[p] = -1;
+        std::memset(g_map.tileTypeGrid, 0, sizeof(g_map.tileTypeGrid));
+        std::memset(g_map.blockGrid, 0, sizeof(g_map.blockGrid));
+        // Solid ground under everybody unless a test digs a pit.
+        for (int c = 0; c < MAPWIDTH; c++)
+            g_map.tileTypeGrid[c][MAPHEIGHT - 1] = tile_solid;
+        bot = AddPlayer(0, 10, 416);
+        ai.SetPlayer(bot);
+        std::memset(&keys, 0, sizeof(keys));
+        SeedGameRandom(11);
+    }
+    void TearDown() override
+    {
+        objectcollisionitems.clean();
+        objectsfront.clean();
+        objectsplayer.clean();
+        for (int i = 0; i < list_players_cnt; i++) {
+            delete list_players[i];
+            list_players[i] = nullptr;
+        }
+        list_players_cnt = 0;
+        std::memset(g_map.tileTypeGrid, 0, sizeof(g_map.tileTypeGrid));
+        game_values.gameMode = savedMode;
+    }
+
+    CPlayer *AddPlayer(int16_t team, int16_t x, int16_t y)
+    {
+        auto *p = new CPlayer();
+        p->globalID = list_players_cnt;
+        p->localID = list_players_cnt;
+        p->teamID = team;
+        p->posX = x;
+        p->posY = y;
+        p->state = player_ready;
+        list_players[list_players_cnt++] = p;
+        return p;
+    }
+
+    bool Down(GameKey k) const { return keys.keys[k].down; }
+
+    CGameMode mode;
+    CGameMode *savedMode = nullptr;
+    CPlayer *bot = nullptr;
+    CPlayerAI ai;
+    COutputControl keys;
+};
+
+TEST_F(Bot, SkillGateKeepsTheOtherKeysOfAnIdleTurn)
+{
+    game_values.botDifficulty = 0;
+    int acted = 0;
+    const int thinks = 10000;
+    for (int i = 0; i < thinks; i++) {
+        keys.keys[gamekey_left].down = true;
+        keys.keys[gamekey_jump].down = true;
+        keys.keys[gamekey_turbo].down = true;
+        ai.Think(&keys);
+        EXPECT_FALSE(Down(gamekey_left));
+        if (!Down(gamekey_turbo) || !Down(gamekey_jump))
+            acted++;
+    }
+    // 26 chances in 100 of acting on "Very Easy".
+    EXPECT_NEAR(acted, thinks * 26 / 100, thinks / 50);
+}
+
+TEST_F(Bot, TheShortWayAcrossTheWrap)
+{
+    bot->posX = 10;
+    Target far(movingobject_powerup, 630, 416);
+    CObject *best = nullptr;
+    int distance = AI_NO_TARGET;
+    bool wrapped = false;
+    EXPECT_EQ(ai.DistanceToObject(&far, &best, &distance, &wrapped), 400);
+    EXPECT_TRUE(wrapped);
+    EXPECT_EQ(best, &far);
+
+    objectcollisionitems.add(new Target(movingobject_powerup, 630, 416));
+    ai.Think(&keys);
+    EXPECT_TRUE(Down(gamekey_left)) << "the bot walks left over the edge";
+    EXPECT_FALSE(Down(gamekey_right));
+}
+
+TEST_F(Bot, AThreatCloserThan120PixelsComesFirst)
+{
+    bot->posX = 200;
+    objectcollisionitems.add(new Target(movingobject_powerup, 210, 416));
+    objectcollisionitems.add(new Target(movingobject_thudmaw, 319, 416));
+    ai.Think(&keys);
+    EXPECT_EQ(ai.threatDistance, 119 * 119);
+    EXPECT_TRUE(Down(gamekey_left)) << "119 pixels: flee";
+
+    objectcollisionitems.objects[1]->posX = 320;
+    std::memset(&keys, 0, sizeof(keys));
+    ai.Think(&keys);
+    EXPECT_EQ(ai.threatDistance, 14400);
+    EXPECT_TRUE(Down(gamekey_right)) << "120 pixels: the goal wins";
+}
+
+TEST_F(Bot, AnEnemyCloserThan64PixelsWinsOverAGoal)
+{
+    bot->posX = 200;
+    objectcollisionitems.add(new Target(movingobject_powerup, 190, 416));
+    CPlayer *enemy = AddPlayer(1, 263, 416);
+    ai.Think(&keys);
+    EXPECT_EQ(ai.nearestEnemy, enemy);
+    EXPECT_TRUE(Down(gamekey_right)) << "63 pixels: attack";
+
+    enemy->posX = 264;
+    std::memset(&keys, 0, sizeof(keys));
+    ai.Think(&keys);
+    EXPECT_TRUE(Down(gamekey_left)) << "64 pixels: the goal";
+}
+
+TEST_F(Bot, TargetsDoNotOutliveTheirSearch)
+{
+    objectcollisionitems.add(new Target(movingobject_thudmaw, 100, 416));
+    ai.Think(&keys);
+    EXPECT_NE(ai.nearestThreat, nullptr);
+    objectcollisionitems.clean();
+    ai.Think(&keys);
+    EXPECT_EQ(ai.nearestThreat, nullptr);
+    EXPECT_EQ(ai.threatDistance, AI_NO_TARGET);
+}
+
+TEST_F(Bot, RunsOutOfAPitWithADeathTileBelow)
+{
+    bot->posX = 100;
+    bot->posY = 200;
+    const int col = 100 / 32;
+    for (int c = col - 1; c <= col + 1; c++)
+        g_map.tileTypeGrid[c][MAPHEIGHT - 1] = tile_hazard;
+    keys.keys[gamekey_right].down = true;
+    game_values.botDifficulty = 4;
+    ai.Think(&keys);
+    EXPECT_EQ(ai.escapeDir, 1) << "Right was released by the turn, so the bot runs left";
+    EXPECT_TRUE(Down(gamekey_left));
+    EXPECT_TRUE(Down(gamekey_jump));
+    EXPECT_TRUE(Down(gamekey_turbo));
+
+    // Solid ground under both edges ends the escape.
+    for (int c = col - 1; c <= col + 1; c++)
+        g_map.tileTypeGrid[c][MAPHEIGHT - 1] = tile_solid;
+    ai.Think(&keys);
+    EXPECT_EQ(ai.escapeDir, 0);
+}
+
+TEST_F(Bot, NoJumpUnderASpikeCeiling)
+{
+    bot->posX = 100;
+    bot->posY = 300;
+    CPlayer *enemy = AddPlayer(1, 100, 200);
+    (void)enemy;
+    g_map.tileTypeGrid[100 / 32][300 / 32 - 2] = tile_hazard_bottom;
+    ai.Think(&keys);
+    EXPECT_FALSE(Down(gamekey_jump));
+    g_map.tileTypeGrid[100 / 32][300 / 32 - 2] = tile_passable;
+    ai.Think(&keys);
+    EXPECT_TRUE(Down(gamekey_jump)) << "the enemy straight above is jumped at";
+}
+
+} // namespace
