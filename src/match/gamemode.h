@@ -109,6 +109,12 @@ class CGM_Classic : public CGameMode
 {
   public:
     CGM_Classic();
+
+    void init() override;
+    void think() override;
+    int16_t playerkilledplayer(CPlayer &killer, CPlayer &victim) override;
+    int16_t playerkilledself(CPlayer &player) override;
+    void playerextraguy(CPlayer &player, short lives) override;
 };
 
 class CGM_Stomp : public CGameMode
@@ -163,6 +169,9 @@ class CGM_Race : public CGameMode
 {
   public:
     CGM_Race();
+
+    // The goal each team must reach next (bots steer for it).
+    int16_t nextGoal[4] = {};
 };
 
 class CGM_Owned : public CGameMode

@@ -109,6 +109,16 @@ ProcessResult RunProcess(const std::vector<std::string> &argv, const ProcessOpti
 std::string GameBinary() { return BRAWLBIT_BINARY; }
 std::string GameDir() { return BRAWLBIT_GAME_DIR; }
 
+std::string SelfBinary()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n <= 0)
+        return "";
+    path[n] = '\0';
+    return path;
+}
+
 std::string MakeTempDir()
 {
     const char *base = getenv("BRAWLBIT_SCRATCH");

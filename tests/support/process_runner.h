@@ -26,6 +26,8 @@ ProcessResult RunProcess(const std::vector<std::string> &argv, const ProcessOpti
 // The built game binary and the folder holding the generated data tree.
 std::string GameBinary();
 std::string GameDir();
+// The running test binary itself, to run one of its tests in a fresh process.
+std::string SelfBinary();
 
 // A fresh temporary folder, removed by the caller with RemoveTree.
 std::string MakeTempDir();

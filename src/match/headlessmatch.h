@@ -1,0 +1,43 @@
+#pragma once
+// Bot matches without a player at the keys, for tests, tools and the
+// benchmark: the game is brought up on SDL's dummy drivers with sound and
+// music off, the match is prepared as the menu prepares it, seeded, run with
+// no frame wait, and left by Escape once it is decided (or by a quit at the
+// frame cap). Drawing stays on: it changes state (award rings turn).
+
+#include <cstdint>
+#include <string>
+
+#include "match/framehook.h"
+
+struct HeadlessMatchOptions {
+    std::string mapPath;       // a map file below the data folder, e.g. "data/maps/x.map"
+    uint32_t seed = 1;
+    int16_t goal = 3;          // Classic lives; -1 unlimited
+    int16_t bots = 4;          // 2..4 bots, one a team
+    uint32_t frameCap = 20000; // the match is quit here when still undecided
+    int16_t botDifficulty = 4;
+    int16_t awardStyle = -1;   // -1 keeps the default
+    MatchFrameHook sampler = nullptr; // called first in every frame
+};
+
+struct HeadlessMatchResult {
+    uint32_t frames = 0;          // frames run
+    bool decided = false;         // the mode declared game over
+    uint32_t decidedFrame = 0;
+    int16_t winningTeam = -1;
+    int16_t finalState = -1;      // gameState after RunGame
+};
+
+// Brings up video, the game's lists, scores and modes and loads every
+// graphic once. Must run from a folder that holds the data tree. False
+// when video or the graphics cannot be had.
+bool InitHeadlessGame();
+// One seeded match under Classic.
+HeadlessMatchResult RunHeadlessMatch(const HeadlessMatchOptions &options);
+
+// One frame folded into a running trace hash: the frame number, the random
+// draws so far, every player's state, exact position and speed (float
+// bits), weapon and streak, every team's points, and every object's type,
+// kind, state and position.
+uint64_t HashMatchFrame(uint64_t hash, uint32_t frame);

@@ -1,0 +1,61 @@
+#include "match/matchstart.h"
+
+#include "content/contentlists.h"
+#include "content/loaders.h"
+#include "engine/gfx.h"
+#include "engine/global.h"
+#include "engine/path.h"
+#include "map/map.h"
+#include "match/matchservices.h"
+
+namespace {
+
+const char *const BACKGROUND_FOLDER = "gfx/packs/backgrounds/";
+const char *const DEFAULT_BACKGROUND = "gfx/packs/backgrounds/Land_Classic.png";
+
+} // namespace
+
+void LoadMatchSkins()
+{
+    const int skinCount = static_cast<int>(skinlist.skins.size());
+    for (int16_t p = 0; p < NUM_PLAYER_SLOTS; p++) {
+        if (game_values.playerControl[p] <= 0)
+            continue;
+        if (game_values.randomSkin[p] && skinCount > 0) {
+            // Draw again while a drawn skin fails, but never forever: after
+            // as many failures as there are skins the last draw stands.
+            for (int attempt = 0; attempt < skinCount; attempt++) {
+                game_values.playerSkin[p] = static_cast<int16_t>(skinlist.GetRandomIndex());
+                if (LoadFullSkin(spr_player[p], game_values.playerSkin[p], game_values.playerColor[p]))
+                    break;
+            }
+        } else {
+            LoadFullSkin(spr_player[p], game_values.playerSkin[p], game_values.playerColor[p]);
+        }
+    }
+}
+
+bool LoadMatchBackground()
+{
+    const std::string pack = CurrentPackFolder(gamegraphicspacklist);
+    std::string path = convertPath(std::string(BACKGROUND_FOLDER) + g_map.backgroundFile, pack);
+    if (!File_Exists(path))
+        path = convertPath(DEFAULT_BACKGROUND, pack);
+    return __load_gfx(spr_background, path);
+}
+
+bool LoadMatchMap(const std::string &mapPath)
+{
+    const bool loaded = g_map.loadMap(mapPath, read_full);
+    LoadMatchBackground();
+    g_map.predrawbackground(spr_background, spr_backmap);
+    g_map.predrawforeground(spr_frontmap);
+    LoadMapObjects();
+    return loaded;
+}
+
+bool PrepareMatch(const std::string &mapPath)
+{
+    LoadMatchSkins();
+    return LoadMatchMap(mapPath);
+}

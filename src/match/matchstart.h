@@ -1,0 +1,19 @@
+#pragma once
+// The steps that prepare a match before RunGame: the players' skins, the map
+// in full, its background picture, the pre-drawn back and front pictures and
+// the map's blocks. The menu runs them when its fade-out into a match is
+// complete; tests, tools and the benchmark run them to play headless.
+
+#include <string>
+
+// Builds the match frames of every playing slot's skin (a random skin is
+// drawn for slots that ask for one).
+void LoadMatchSkins();
+// The loaded map's background from the current game graphics pack, or the
+// pack's "Land_Classic.png" when the map's picture is missing.
+bool LoadMatchBackground();
+// Loads the map in full, its background, both pre-drawn pictures and its
+// blocks. False when the map file cannot be read.
+bool LoadMatchMap(const std::string &mapPath);
+// LoadMatchSkins and LoadMatchMap.
+bool PrepareMatch(const std::string &mapPath);

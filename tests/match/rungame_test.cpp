@@ -1,0 +1,243 @@
+// The match loop from outside: set-up of players and bots, and the key rules
+// scripted frame by frame through the per-frame hook.
+
+#include <functional>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/gamerandom.h"
+#include "engine/gfx.h"
+#include "engine/global.h"
+#include "match/framehook.h"
+#include "match/gamemode.h"
+#include "match/headlessmatch.h"
+#include "match/matchstart.h"
+#include "match/rungame.h"
+#include "player/ai/playerai.h"
+#include "player/player.h"
+
+namespace {
+
+const char *const MAP = "data/maps/kit_Greenway.map";
+constexpr uint32_t FADE_FRAMES = 32;
+constexpr uint32_t CAP = 400;
+
+std::function<void(uint32_t)> g_script;
+uint32_t g_frames = 0;
+
+void ScriptHook(uint32_t frame)
+{
+    g_frames = frame + 1;
+    if (g_script)
+        g_script(frame);
+    if (frame + 1 >= CAP) {
+        SDL_Event quit = {};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+}
+
+void Key(SDLKey key, bool down, SDLMod mod = KMOD_NONE)
+{
+    SDL_Event e = {};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.type = e.type;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+void Tap(SDLKey key, SDLMod mod = KMOD_NONE)
+{
+    Key(key, true, mod);
+    Key(key, false, mod);
+}
+
+class MatchLoop : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(InitHeadlessGame()); }
+
+    void SetUp() override
+    {
+        SharedGameState &g = game_values;
+        g.soundOn = false;
+        g.musicOn = false;
+        g.frameDelayMs = 0;
+        g.tournament = false;
+        g.keepBonusPowerup = false;
+        const int16_t controls[4] = {1, 1, 2, 0};
+        score_cnt = 3;
+        for (int16_t p = 0; p < NUM_PLAYER_SLOTS; p++) {
+            g.playerControl[p] = controls[p];
+            g.playerColor[p] = p;
+            g.randomSkin[p] = 0;
+            g.playerSkin[p] = 0;
+            g.bonusPowerup[p] = 7;
+            g.teamSizes[p] = p < 3 ? 1 : 0;
+            g.teamMembers[p][0] = p;
+        }
+        g.gameMode = gamemodes[0];
+        g.gameMode->goal = 5;
+        PrepareMatch(MAP);
+        g.gameState = gamestate_match_running;
+        g_frames = 0;
+        g_script = nullptr;
+        g_matchFrameHook = ScriptHook;
+        SeedGameRandom(7);
+    }
+    void TearDown() override
+    {
+        g_matchFrameHook = nullptr;
+        g_script = nullptr;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+};
+
+TEST_F(MatchLoop, PlayersInSlotOrderAndOnlyTheBotThinks)
+{
+    int listed = -1;
+    bool aiOnlyOnBot = false, idsInOrder = true;
+    g_script = [&](uint32_t frame) {
+        if (frame != 0)
+            return;
+        listed = list_players_cnt;
+        aiOnlyOnBot = list_players_cnt == 3 && !list_players[0]->ai && !list_players[1]->ai && list_players[2]->ai;
+        for (int i = 0; i < list_players_cnt; i++)
+            idsInOrder = idsInOrder && list_players[i]->localID == i && list_players[i]->globalID == i;
+        SDL_Event quit = {};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
+    RunGame();
+    EXPECT_EQ(listed, 3);
+    EXPECT_TRUE(aiOnlyOnBot);
+    EXPECT_TRUE(idsInOrder);
+    EXPECT_EQ(game_values.gameState, gamestate_quit);
+    EXPECT_EQ(list_players_cnt, 0) << "every exit cleans up";
+    EXPECT_EQ(game_values.bonusPowerup[3], -1) << "a slot that does not play loses its bonus";
+    EXPECT_EQ(game_values.storedPowerup[0], 7);
+}
+
+TEST_F(MatchLoop, KeepBonusPowerupKeepsTheIdleSlotsBonus)
+{
+    game_values.keepBonusPowerup = true;
+    g_script = [](uint32_t) { Tap(SDLK_F4, KMOD_LALT); };
+    RunGame();
+    EXPECT_EQ(game_values.bonusPowerup[3], 7);
+    EXPECT_EQ(game_values.gameState, gamestate_quit) << "Alt+F4 quits";
+    EXPECT_EQ(g_frames, 1u);
+}
+
+TEST_F(MatchLoop, ASlotNoTeamListsGetsNoPlayer)
+{
+    game_values.teamSizes[2] = 0;
+    score_cnt = 2;
+    int listed = -1;
+    g_script = [&](uint32_t frame) {
+        if (frame == 0) {
+            listed = list_players_cnt;
+            Tap(SDLK_F4, KMOD_RALT);
+        }
+    };
+    testing::internal::CaptureStdout();
+    RunGame();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(listed, 2);
+    EXPECT_NE(out.find("Player 3 is in no team"), std::string::npos);
+}
+
+TEST_F(MatchLoop, PauseAndTheExitDialog)
+{
+    struct Seen {
+        bool pausedInFade = false, paused = false, dialogWhilePaused = false, unpaused = false;
+        bool dialogOpen = false, closedByNo = false, yesSelected = false;
+    } seen;
+    g_script = [&](uint32_t f) {
+        const SharedGameState &g = game_values;
+        const uint32_t t = FADE_FRAMES + 2;
+        if (f == 3)
+            Tap(SDLK_RETURN); // slot 0's Pause during the fade
+        if (f == 4)
+            seen.pausedInFade = g.paused;
+        if (f == t)
+            Tap(SDLK_RETURN);
+        if (f == t + 1) {
+            seen.paused = g.paused;
+            Tap(SDLK_ESCAPE); // Exit while paused does nothing
+        }
+        if (f == t + 2) {
+            seen.dialogWhilePaused = g.exitDialogOpen;
+            Tap(SDLK_RETURN);
+        }
+        if (f == t + 3) {
+            seen.unpaused = !g.paused;
+            Tap(SDLK_ESCAPE);
+        }
+        if (f == t + 4) {
+            seen.dialogOpen = g.exitDialogOpen && !g.exitDialogYes;
+            Tap(SDLK_RETURN); // Select on "No"
+        }
+        if (f == t + 5) {
+            seen.closedByNo = !g.exitDialogOpen;
+            Tap(SDLK_ESCAPE);
+        }
+        if (f == t + 6)
+            Tap(SDLK_LEFT); // "Yes"
+        if (f == t + 7) {
+            seen.yesSelected = g.exitDialogYes;
+            Tap(SDLK_RETURN);
+        }
+    };
+    RunGame();
+    EXPECT_FALSE(seen.pausedInFade);
+    EXPECT_TRUE(seen.paused);
+    EXPECT_FALSE(seen.dialogWhilePaused);
+    EXPECT_TRUE(seen.unpaused);
+    EXPECT_TRUE(seen.dialogOpen);
+    EXPECT_TRUE(seen.closedByNo);
+    EXPECT_TRUE(seen.yesSelected);
+    EXPECT_EQ(game_values.gameState, gamestate_menu);
+    EXPECT_FALSE(game_values.exitDialogOpen);
+    EXPECT_EQ(g_frames, FADE_FRAMES + 2 + 8);
+}
+
+TEST_F(MatchLoop, AfterGameOverAnyPauseEndsTheMatch)
+{
+    g_script = [](uint32_t f) {
+        if (f == FADE_FRAMES + 2)
+            game_values.gameMode->gameOver = true;
+        if (f == FADE_FRAMES + 4)
+            Tap(SDLK_RETURN);
+    };
+    RunGame();
+    EXPECT_EQ(game_values.gameState, gamestate_menu);
+    EXPECT_EQ(g_frames, FADE_FRAMES + 5);
+}
+
+TEST_F(MatchLoop, AltReturnTogglesFullScreenAndReachesNoPlayer)
+{
+    bool paused = true;
+    const bool fullscreen = game_values.fullscreen;
+    g_script = [&](uint32_t f) {
+        if (f == FADE_FRAMES + 2)
+            Tap(SDLK_RETURN, KMOD_LALT);
+        if (f == FADE_FRAMES + 3) {
+            paused = game_values.paused;
+            Tap(SDLK_F4, KMOD_LALT);
+        }
+    };
+    RunGame();
+    EXPECT_FALSE(paused);
+    EXPECT_NE(game_values.fullscreen, fullscreen);
+    game_values.fullscreen = fullscreen;
+    gfx_setresolution(ARENA_WIDTH, ARENA_HEIGHT, fullscreen);
+    blitdest = screen;
+}
+
+} // namespace
