@@ -140,6 +140,16 @@ void MaybeSummonPeeker(int16_t streak)
     }
 }
 
+// The shared start of the fireworks, spiral and ring effects: they show a
+// streak of 3 or more with a cannon shot; the number of icons, 0 for none.
+int16_t StartBurst(int16_t streak)
+{
+    if (streak < EFFECT_STREAK)
+        return 0;
+    ifSoundOnPlay(sfx_cannon);
+    return StreakShown(streak);
+}
+
 void RiseText(const CPlayer &player, const char *text, gfxFont *font, float speed)
 {
     eyecandyfront.add(new EC_GravText(font, static_cast<int16_t>(player.posX + CENTRE_OFFSET_X),
@@ -217,10 +227,7 @@ void AddAwardKill(CPlayer *killer, CPlayer *victim, killstyle style)
 
 void CPlayer::addrocketawards()
 {
-    if (killsInRow < EFFECT_STREAK)
-        return;
-    ifSoundOnPlay(sfx_cannon);
-    const int16_t n = StreakShown(killsInRow);
+    const int16_t n = StartBurst(killsInRow);
     for (int16_t i = 0; i < n; i++) {
         const float angle = -PI / 2 - (n - 1) * ROCKET_FAN_HALF_STEP + i * ROCKET_FAN_STEP;
         eyecandyfront.add(new EC_RocketAward(&spr_awardkillsinrow[colorID], static_cast<int16_t>(posX + ICON_OFFSET_X),
@@ -232,10 +239,7 @@ void CPlayer::addrocketawards()
 
 void CPlayer::addswirlingawards()
 {
-    if (killsInRow < EFFECT_STREAK)
-        return;
-    ifSoundOnPlay(sfx_cannon);
-    const int16_t n = StreakShown(killsInRow);
+    const int16_t n = StartBurst(killsInRow);
     for (int16_t i = 0; i < n; i++) {
         const float angle = awardAngle + i * 2 * PI / n;
         eyecandyfront.add(new EC_SwirlingAward(&spr_awardkillsinrow[colorID],
@@ -247,10 +251,7 @@ void CPlayer::addswirlingawards()
 
 void CPlayer::explodeawards()
 {
-    if (killsInRow < EFFECT_STREAK)
-        return;
-    ifSoundOnPlay(sfx_cannon);
-    const int16_t n = StreakShown(killsInRow);
+    const int16_t n = StartBurst(killsInRow);
     for (int16_t i = 0; i < n; i++) {
         const float angle = awardAngle + i * 2 * PI / n;
         const int16_t x = static_cast<int16_t>(posX + ICON_OFFSET_X + static_cast<int>(RING_RADIUS * std::cos(angle)));

@@ -11,6 +11,7 @@
 #include "objects/object.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"
+#include "support/listed_players.h"
 
 namespace {
 
@@ -62,25 +63,11 @@ class Passes : public ::testing::Test
         objectcollisionitems.clean();
         objectsfront.clean();
         objectsplayer.clean();
-        for (int i = 0; i < list_players_cnt; i++) {
-            delete list_players[i];
-            list_players[i] = nullptr;
-        }
-        list_players_cnt = 0;
+        testsupport::ClearListedPlayers();
         game_values.swapActive = false;
     }
 
-    CPlayer *AddPlayer(int16_t x, int16_t y)
-    {
-        auto *p = new CPlayer();
-        p->posX = x;
-        p->posY = y;
-        p->state = player_ready;
-        p->globalID = list_players_cnt;
-        p->localID = list_players_cnt;
-        list_players[list_players_cnt++] = p;
-        return p;
-    }
+    static CPlayer *AddPlayer(int16_t x, int16_t y) { return testsupport::AddListedPlayer(0, x, y); }
 
     Probe *Add(CObjectContainer &c, const char *name, MovingObjectType kind, int16_t x, int16_t y, int16_t w = 16,
                int16_t h = 16)

@@ -7,6 +7,7 @@
 #include "match/gamemode.h"
 #include "match/score.h"
 #include "player/player.h"
+#include "support/listed_players.h"
 
 namespace {
 
@@ -26,23 +27,12 @@ class Classic : public ::testing::Test
             scores[t] = CScore(t);
             scores[t].knockoutOrder = -1;
         }
-        for (int16_t t = 0; t < 3; t++) {
-            auto *p = new CPlayer();
-            p->globalID = t;
-            p->localID = t;
-            p->teamID = t;
-            p->teamScore = score[t];
-            p->state = player_ready;
-            list_players[list_players_cnt++] = p;
-        }
+        for (int16_t t = 0; t < 3; t++)
+            testsupport::AddListedPlayer(t, 0, 0)->teamScore = score[t];
     }
     void TearDown() override
     {
-        for (int i = 0; i < list_players_cnt; i++) {
-            delete list_players[i];
-            list_players[i] = nullptr;
-        }
-        list_players_cnt = 0;
+        testsupport::ClearListedPlayers();
         for (int t = 0; t < NUM_TEAMS; t++)
             score[t] = saved[t];
         game_values.gameMode = savedMode;

@@ -13,6 +13,7 @@
 #include "objects/objectcontainer.h"
 #include "player/ai/playerai.h"
 #include "player/player.h"
+#include "support/listed_players.h"
 
 namespace {
 
@@ -58,26 +59,14 @@ class Bot : public ::testing::Test
         objectcollisionitems.clean();
         objectsfront.clean();
         objectsplayer.clean();
-        for (int i = 0; i < list_players_cnt; i++) {
-            delete list_players[i];
-            list_players[i] = nullptr;
-        }
-        list_players_cnt = 0;
+        testsupport::ClearListedPlayers();
         std::memset(g_map.tileTypeGrid, 0, sizeof(g_map.tileTypeGrid));
         game_values.gameMode = savedMode;
     }
 
-    CPlayer *AddPlayer(int16_t team, int16_t x, int16_t y)
+    static CPlayer *AddPlayer(int16_t team, int16_t x, int16_t y)
     {
-        auto *p = new CPlayer();
-        p->globalID = list_players_cnt;
-        p->localID = list_players_cnt;
-        p->teamID = team;
-        p->posX = x;
-        p->posY = y;
-        p->state = player_ready;
-        list_players[list_players_cnt++] = p;
-        return p;
+        return testsupport::AddListedPlayer(team, x, y);
     }
 
     bool Down(GameKey k) const { return keys.keys[k].down; }
