@@ -37,3 +37,12 @@ void WIZ_AdjustVolume(int direction);
 using MixerVolumeWriter = void (*)(int32_t volume);
 void WIZ_SetMixerVolumeWriter(MixerVolumeWriter writer);
 void WIZ_WriteMixerVolume(int32_t volume);
+
+// The value the mixer device takes for a volume: both channels at `volume`.
+int32_t WIZ_MixerLevels(int32_t volume);
+
+// The device behind the handheld's writer (the OSS ioctl); tests install
+// their own to see what reaches it, null restores the platform's. The
+// desktop writer never calls it.
+using MixerDeviceWriter = void (*)(int32_t levels);
+void WIZ_SetMixerDeviceWriter(MixerDeviceWriter writer);

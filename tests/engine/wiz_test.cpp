@@ -161,17 +161,43 @@ TEST_F(HandheldButtons, HeldVolumeButtonStepsOnEveryButtonEvent)
     Drain();
 }
 
-TEST_F(HandheldButtons, DesktopMixerWriteIsHarmless)
+std::vector<int32_t> g_deviceLevels;
+
+void RecordDeviceLevels(int32_t levels)
 {
-    // The platform writer: nothing on a desktop, the OSS device on the
-    // handheld (skipped when the device is missing).
+    g_deviceLevels.push_back(levels);
+}
+
+TEST_F(HandheldButtons, OnlyTheHandheldWritesTheMixerDevice)
+{
+    // The platform writer, with a recording device under it: the desktop
+    // build must reach no device at all, the handheld writes both channels.
     WIZ_SetMixerVolumeWriter(nullptr);
+    WIZ_SetMixerDeviceWriter(RecordDeviceLevels);
+    g_deviceLevels.clear();
     testing::internal::CaptureStdout();
     WIZ_KeyboardEmulation(WIZ_BUTTON_VOLUME_UP, 1);
     WIZ_KeyboardEmulation(WIZ_BUTTON_VOLUME_UP, 0);
+    WIZ_AdjustVolume(VOLUME_DIRECTION_DOWN);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(volume, 42);
+    WIZ_SetMixerDeviceWriter(nullptr);
+    EXPECT_EQ(volume, 40);
     EXPECT_TRUE(g_written.empty());
+#if BRAWLBIT_HANDHELD
+    EXPECT_EQ(g_deviceLevels, (std::vector<int32_t>{42 + 256 * 42, 42 + 256 * 42, 40 + 256 * 40}));
+#else
+    EXPECT_TRUE(g_deviceLevels.empty());
+#endif
+}
+
+TEST(HandheldMixer, LevelsSetBothChannelsToTheVolume)
+{
+    const struct {
+        int32_t volume;
+        int32_t levels;
+    } cases[] = {{0, 0}, {1, 0x0101}, {40, 0x2828}, {VOLUME_MAX, 0x6464}};
+    for (const auto &c : cases)
+        EXPECT_EQ(WIZ_MixerLevels(c.volume), c.levels) << c.volume;
 }
 
 } // namespace
