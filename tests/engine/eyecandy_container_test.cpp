@@ -1,5 +1,5 @@
-// The owning effect list: capacity, refusal, revival, clean-up order and the
-// owners' update pass.
+// The owning effect list: capacity, refusal, revival, clean-up order and an
+// owner's real update pass (a menu screen's).
 
 #include <functional>
 #include <string>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/eyecandy.h"
+#include "ui/uimenu.h"
 
 namespace {
 
@@ -39,13 +40,6 @@ class CountingEffect : public CEyecandy
     Journal &journal_;
     int id_;
 };
-
-// The loop every owner runs: the count is read again before each step.
-void UpdatePass(CEyecandyContainer &c)
-{
-    for (int16_t i = 0; i < c.effectCount; i++)
-        c.effects[i]->update();
-}
 
 std::vector<int> Ids(const CEyecandyContainer &c)
 {
@@ -136,18 +130,26 @@ TEST_F(EyecandyContainerTest, CleanDeadObjectsFillsHolesFromTheEnd)
     }
 }
 
-TEST_F(EyecandyContainerTest, EffectsAddedDuringTheUpdatePassAreUpdatedInTheSamePass)
+// The container has no update pass of its own: its owners loop over
+// `effects`, reading the count again before each step. A menu screen is one
+// such owner; an effect added during its pass is updated in the same pass.
+TEST(EyecandyOwnerPass, EffectsAddedDuringTheUpdatePassAreUpdatedInTheSamePass)
 {
-    fill(3);
+    Journal journal;
+    UI_Menu menu;
+    CEyecandyContainer &c = menu.eyecandy;
+    for (int id = 0; id < 3; id++)
+        ASSERT_EQ(c.add(new CountingEffect(journal, id)), id);
     auto *spawner = static_cast<CountingEffect *>(c.effects[1]);
     spawner->onUpdate = [&] {
-        auto *child = make(10);
-        child->onUpdate = [&] { c.add(make(11)); };
+        auto *child = new CountingEffect(journal, 10);
+        child->onUpdate = [&] { c.add(new CountingEffect(journal, 11)); };
         c.add(child);
     };
 
-    UpdatePass(c);
+    menu.Update();
     EXPECT_EQ(journal.updated, (std::vector<int>{0, 1, 2, 10, 11}));
+    EXPECT_EQ(Ids(c), (std::vector<int>{0, 1, 2, 10, 11}));
 }
 
 TEST_F(EyecandyContainerTest, RemoveMovesTheLastEntryAndIgnoresBadIndexes)
