@@ -36,6 +36,10 @@ bool gfx_init(int width, int height, bool fullscreen);
 // mode at all can be set it prints the SDL error and ends the program with a
 // non-zero status. Callers set blitdest = screen afterwards.
 void gfx_setresolution(int width, int height, bool fullscreen);
+// What opens a video mode: SDL_SetVideoMode. Tests install their own to refuse
+// modes a headless driver always grants; null restores SDL's.
+using VideoModeSetter = SDL_Surface *(*)(int width, int height, int bpp, Uint32 flags);
+void gfx_setvideomodesetter(VideoModeSetter setter);
 // Frees the palette tables; SDL itself is shut down through atexit.
 void gfx_close();
 

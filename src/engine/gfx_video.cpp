@@ -30,13 +30,20 @@ void CreateDrawingSurface(int width, int height)
     SDL_FreeSurface(temp);
 }
 
+VideoModeSetter g_setVideoMode = nullptr;
+
 SDL_Surface *SetVideoMode(bool fullscreen)
 {
-    return SDL_SetVideoMode(VIDEO_WIDTH, VIDEO_HEIGHT, VIDEO_BPP,
-                            VIDEO_FLAGS | (fullscreen ? SDL_FULLSCREEN : 0));
+    return (g_setVideoMode ? g_setVideoMode : SDL_SetVideoMode)(
+        VIDEO_WIDTH, VIDEO_HEIGHT, VIDEO_BPP, VIDEO_FLAGS | (fullscreen ? SDL_FULLSCREEN : 0));
 }
 
 } // namespace
+
+void gfx_setvideomodesetter(VideoModeSetter setter)
+{
+    g_setVideoMode = setter;
+}
 
 bool gfx_init(int width, int height, bool fullscreen)
 {

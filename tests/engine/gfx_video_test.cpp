@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,45 @@ TEST(Video, InitOpensBothSurfacesAndReportsTheMode)
     EXPECT_EQ(real_screen->w, VIDEO_WIDTH);
     // The headless driver has every mode: nothing to fall back from.
     EXPECT_TRUE(game_values.fullscreen);
+}
+
+std::vector<Uint32> g_modeRequests;
+
+// A display without a full-screen mode: every other mode is SDL's.
+SDL_Surface *RefuseFullScreen(int width, int height, int bpp, Uint32 flags)
+{
+    g_modeRequests.push_back(flags);
+    if (flags & SDL_FULLSCREEN) {
+        SDL_SetError("no full-screen mode");
+        return nullptr;
+    }
+    return SDL_SetVideoMode(width, height, bpp, flags);
+}
+
+TEST(Video, RefusedFullScreenFallsBackToAWindowAndClearsTheOption)
+{
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(gfx_init(ARENA_WIDTH, ARENA_HEIGHT, false));
+    testing::internal::GetCapturedStdout();
+
+    g_modeRequests.clear();
+    game_values.fullscreen = true;
+    gfx_setvideomodesetter(RefuseFullScreen);
+    testing::internal::CaptureStdout();
+    gfx_setresolution(ARENA_WIDTH, ARENA_HEIGHT, true);
+    const std::string out = testing::internal::GetCapturedStdout();
+    gfx_setvideomodesetter(nullptr);
+
+    EXPECT_EQ(out, "");
+    ASSERT_EQ(g_modeRequests.size(), 2u);
+    EXPECT_NE(g_modeRequests[0] & SDL_FULLSCREEN, 0u);
+    EXPECT_EQ(g_modeRequests[1] & SDL_FULLSCREEN, 0u);
+    ASSERT_NE(real_screen, nullptr);
+    EXPECT_EQ(real_screen->flags & SDL_FULLSCREEN, 0u);
+    EXPECT_EQ(real_screen->w, VIDEO_WIDTH);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->w, ARENA_WIDTH);
+    EXPECT_FALSE(game_values.fullscreen);
 }
 
 TEST(Video, StartUpWithoutAVideoDeviceStopsWithAFailureStatus)
