@@ -5,6 +5,7 @@
 #include <cstdint>
 
 union SDL_Event;
+struct _SDL_Joystick;
 
 enum InputDevice : int16_t { inputdevice_keyboard = -1 };
 
@@ -109,3 +110,9 @@ bool IsTransientMouseCode(int16_t code);
 // Opens every joystick SDL reports into joysticks / joystickcount and turns
 // joystick events on (start-up).
 void OpenJoysticks();
+// Where OpenJoysticks finds them: SDL_NumJoysticks and SDL_JoystickOpen.
+// Tests install a fake list (a headless machine has no joystick); null
+// restores SDL's.
+using JoystickCounter = int (*)();
+using JoystickOpener = _SDL_Joystick *(*)(int index);
+void SetJoystickSource(JoystickCounter count, JoystickOpener open);

@@ -477,21 +477,54 @@ TEST(KeyNames, TablesAndBoundedLookups)
 
 // ---- joysticks ----
 
+// A machine with three joysticks, the middle one refusing to open. The
+// handles are only compared, never used.
+char g_fakeJoystickHandles[3];
+
+int ThreeJoysticks()
+{
+    return 3;
+}
+
+SDL_Joystick *OpenFakeJoystick(int index)
+{
+    if (index == 1)
+        return nullptr;
+    return reinterpret_cast<SDL_Joystick *>(&g_fakeJoystickHandles[index]);
+}
+
+int NoJoystickCount()
+{
+    return -1; // SDL's answer when its joystick layer failed
+}
+
 TEST(Joysticks, OneLinePerJoystickFound)
 {
+    SetJoystickSource(ThreeJoysticks, OpenFakeJoystick);
     testing::internal::CaptureStdout();
     OpenJoysticks();
     const std::string out = testing::internal::GetCapturedStdout();
 
-    std::string expected;
-    for (int j = 0; j < SDL_NumJoysticks(); j++)
-        expected += "Opened joystick " + std::to_string(j) + " of " + std::to_string(SDL_NumJoysticks()) + "\n";
-    EXPECT_EQ(out, expected);
-    EXPECT_EQ(joystickcount, SDL_NumJoysticks());
-    EXPECT_NE(joysticks, nullptr);
+    EXPECT_EQ(out, "Opened joystick 0 of 3\nOpened joystick 1 of 3\nOpened joystick 2 of 3\n");
+    EXPECT_EQ(joystickcount, 3);
+    ASSERT_NE(joysticks, nullptr);
+    EXPECT_EQ(joysticks[0], OpenFakeJoystick(0));
+    EXPECT_EQ(joysticks[1], nullptr); // kept, silently
+    EXPECT_EQ(joysticks[2], OpenFakeJoystick(2));
     EXPECT_EQ(SDL_JoystickEventState(SDL_QUERY), SDL_ENABLE);
     delete[] joysticks;
     joysticks = nullptr;
+
+    // A failed count is no joystick: no line, an empty list.
+    SetJoystickSource(NoJoystickCount, OpenFakeJoystick);
+    testing::internal::CaptureStdout();
+    OpenJoysticks();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(joystickcount, 0);
+    delete[] joysticks;
+    joysticks = nullptr;
+
+    SetJoystickSource(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
