@@ -1,5 +1,43 @@
 #pragma once
-// The menu system: every menu screen and the menu loop.
+// The menu system: every menu screen, the control pointers the menu loop
+// acts on, and the loop itself. One frame of the loop is a callable step
+// (EnterMenu, then RunFrame until it returns false), so tests drive the
+// real menu frame by frame; RunMenu is exactly that.
+
+#include <cstdint>
+
+#include "engine/global.h"
+#include "ui/menucodes.h"
+#include "ui/uimenu.h"
+
+class MI_Button;
+class MI_Image;
+class MI_ImageSelectField;
+class MI_InputControlContainer;
+class MI_MapBrowser;
+class MI_MapField;
+class MI_MapFilterScroll;
+class MI_PlayerSelect;
+class MI_SelectField;
+class MI_TeamSelect;
+class MI_Text;
+
+constexpr int NUM_PLAYER_CONTROL_BUTTONS = 4;
+constexpr int16_t BANNER_FRAMES = 120;
+
+enum BannerMessage : int32_t {
+    banner_none = 0,
+    banner_tour_error = 1,     // "Error Reading Tour File!"
+    banner_no_filtered_maps = 2 // "No Maps Meet All Filter Conditions!"
+};
+
+// A yes/no dialog that lives hidden on a screen.
+struct MenuDialog {
+    MI_Image *frame;
+    MI_Text *lines[2];
+    MI_Button *yesButton;
+    MI_Button *noButton;
+};
 
 class Menu
 {
@@ -7,9 +45,136 @@ class Menu
     Menu();
     ~Menu();
 
+    Menu(const Menu &) = delete;
+    Menu &operator=(const Menu &) = delete;
+
     void CreateMenu();
+
+    // The whole loop: returns with gameState 3 (quit) or 2 (a match starts).
     void RunMenu();
-    void WriteGameOptions();
+    // Entering the loop: keys reset, the screen after a match chosen, music.
+    void EnterMenu();
+    // One frame; false when the loop ends (quit, or the match is loaded).
+    bool RunFrame();
+
+    void StartGame();
+    int Exit();
+    void ResetTournamentBackToMainMenu();
+    // Saves options.bin, the edited filter files and the map summary cache.
+    // True when options.bin was written.
+    int WriteGameOptions();
+
+    // What the loop does with one code from the shown screen; false when the
+    // loop must return at once (Exit).
+    bool ActOnCode(MenuCodeEnum code);
+
+    UI_Menu *currentMenu;
+
+    UI_Menu mainMenu;
+    MI_Button *mainStartButton;
+    MI_PlayerSelect *mainPlayersSelect;
+    MI_SelectField *mainMatchField;
+    MI_Button *mainOptionsButton;
+    MI_Button *mainControlsButton;
+    MI_Button *mainExitButton;
+    MI_Image *mainLogoImage;
+    MI_Image *mainVersionImage;
+
+    UI_Menu playerControlsMenu;
+    MI_Button *playerControlsButtons[NUM_PLAYER_CONTROL_BUTTONS];
+    MI_Button *playerControlsBackButton;
+    MI_Image *playerControlsHeaderLeft;
+    MI_Image *playerControlsHeaderRight;
+    MI_Text *playerControlsTitle;
+
+    UI_Menu inputControlsMenu;
+    MI_InputControlContainer *inputControlsContainer;
+
+    // Built by the settings screens.
+    UI_Menu optionsMenu;
+    MI_Button *optionsGameplayButton;
+    MenuDialog refreshDialog;
+    UI_Menu gameplayOptionsMenu;
+    UI_Menu teamOptionsMenu;
+    UI_Menu itemSelectionMenu;
+    UI_Menu itemSettingsMenu;
+    UI_Menu weaponOptionsMenu;
+    UI_Menu graphicsOptionsMenu;
+    UI_Menu soundOptionsMenu;
+
+    UI_Menu matchSetupMenu;
+    MI_Button *setupStartButton;
+    MI_ImageSelectField *setupModeField;
+    MI_SelectField *setupGoalFields[NUM_GAME_MODES];
+    MI_Button *setupSettingsButton;
+    MI_MapField *setupMapField;
+    MI_Button *setupFiltersButton;
+    MI_Button *setupThumbsButton;
+    MI_MapFilterScroll *setupFilterList;
+    MI_Image *setupHeaderLeft;
+    MI_Image *setupHeaderRight;
+    MI_Text *setupTitle;
+    MenuDialog exitTournamentDialog;
+    MI_Image *setupFilterIcon;
+
+    UI_Menu mapBrowserMenu;
+    MI_MapBrowser *mapBrowser;
+
+    UI_Menu tourStopMenu;
+
+    UI_Menu modeSettingsMenus[NUM_GAME_MODES];
+
+    UI_Menu teamSelectMenu;
+    MI_TeamSelect *teamSelect;
+    MI_Image *teamSelectHeaderLeft;
+    MI_Image *teamSelectHeaderRight;
+    MI_Text *teamSelectTitle;
+
+    UI_Menu tournamentScoreboardMenu;
+    UI_Menu bonusWheelMenu;
+
+    int32_t bannerMessage;
+    int16_t bannerFrames;
+    bool tournamentMusicPlaying;
+    const char *chosenMapName;
+
+  private:
+    void CreateMainMenu();
+    void CreateControlsMenus();
+    void CreateMatchSetupMenu();
+    void CreateTeamSelectMenu();
+
+    void OpenMenu(UI_Menu &menu);
+    void ReturnToMenu(UI_Menu &menu);
+    void OpenDialog(UI_Menu &menu, MenuDialog &dialog, MenuCodeEnum cancelWhileOpen);
+    void CloseDialog(UI_Menu &menu, MenuDialog &dialog, UI_Control *head, MenuCodeEnum cancelAfter);
+
+    void ChooseScreenAfterMatch();
+    void ShowModeFields(int16_t mode);
+    void MatchTypeChanged();
+    void TeamsReady();
+    void LeaveMatchSetup();
+    void FiltersDone();
+    void OpenFilterList();
+    void CloseFilterList();
+
+    void DrawBanner();
+    void DrawFade();
+    // The fade is complete: load the map and its music. False (and back in
+    // the menu) when the map cannot be loaded.
+    bool StartMatch();
+    // Rebuilds every map's thumbnail (after "Refresh Maps" was confirmed).
+    void RefreshThumbnails();
+
+    bool refreshThumbnailsConfirmed;
+
+    float previousPotentialRate;
+    int frameIndex;
 };
 
 extern Menu g_Menu;
+
+// Called at the start of every menu frame with the frame's index since the
+// loop was entered (0 first); null in the game. Tests and tools push their
+// key presses and look at the menu through it.
+extern void (*g_menuFrameHook)(int frame);

@@ -62,8 +62,12 @@ TEST(Window, SplashCreditsAndCleanExitWithKeys)
         x.Run("/usr/bin/xdotool", {"key", "Return"}); // skip to loading
         wait(2500);
         x.Run("/usr/bin/import", {"-window", "root", shots + "/credits.png"});
+        x.Run("/usr/bin/xdotool", {"key", "Return"}); // leave the credits
+        wait(1500);
+        // Cancel on the main menu is its "Exit" (a first one may still
+        // leave the credits).
         while (!done) {
-            x.Run("/usr/bin/xdotool", {"key", "Return"}); // leave the credits
+            x.Run("/usr/bin/xdotool", {"key", "Escape"});
             wait(500);
         }
     });

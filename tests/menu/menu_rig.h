@@ -1,0 +1,114 @@
+#pragma once
+// Drives the real program in this process: the whole start-up (GameMain),
+// the splash skipped with Return, then the real menu loop through the
+// menu's frame hook. Each frame runs the current step; a step that returns
+// true is done and the next one runs in the next frame, one that returns
+// false runs again (waiting for something). A step runs at the start of its
+// frame: the keys it pushes are acted on in that frame, and what it looks at
+// is the state the previous frame left. After the last step the window is
+// closed (which saves the settings and ends the program).
+// Tests run it inside loadingtest::DataCopy, so saves land in a private
+// copy of the data tree and its home folder.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "content/loaders.h"
+#include "content/loading_testkit.h"
+#include "engine/global.h"
+#include "engine/startup.h"
+#include "menu/menu.h"
+
+namespace menurig {
+
+using Step = std::function<bool()>;
+
+struct Script {
+    std::vector<Step> steps;
+    size_t next = 0;
+    int menuEntries = 0; // calls of RunMenu seen (frame 0 of each)
+    int frames = 0;      // menu frames seen
+    bool closeWhenDone = true;
+};
+
+inline Script *&CurrentScript()
+{
+    static Script *script = nullptr;
+    return script;
+}
+
+// A press and its release.
+inline void PushKeyEvent(SDLKey sym, SDLMod mod = KMOD_NONE)
+{
+    loadingtest::PushKey(sym, mod);
+}
+
+inline void MenuHook(int frame)
+{
+    Script *script = CurrentScript();
+    if (!script) {
+        loadingtest::PushQuit();
+        return;
+    }
+    if (frame == 0)
+        script->menuEntries++;
+    script->frames++;
+    if (script->next < script->steps.size()) {
+        if (script->steps[script->next]())
+            script->next++;
+        return;
+    }
+    if (script->closeWhenDone)
+        loadingtest::PushQuit();
+}
+
+inline void SkipSplash()
+{
+    PushKeyEvent(SDLK_RETURN);
+}
+
+// Runs the program with the script; returns GameMain's status.
+// Afterwards the hook closes the window at once, as the test main's does.
+inline int RunGameWith(Script &script)
+{
+    CurrentScript() = &script;
+    g_loadFrameHook = SkipSplash;
+    g_menuFrameHook = MenuHook;
+    const int status = GameMain();
+    g_loadFrameHook = nullptr;
+    CurrentScript() = nullptr;
+    return status;
+}
+
+// Step builders.
+inline Step Key(SDLKey sym, SDLMod mod = KMOD_NONE)
+{
+    return [sym, mod] {
+        PushKeyEvent(sym, mod);
+        return true;
+    };
+}
+inline Step Idle()
+{
+    return [] { return true; };
+}
+// Runs once, then the script goes on.
+inline Step Do(std::function<void()> action)
+{
+    return [action] {
+        action();
+        return true;
+    };
+}
+
+inline void Add(Script &script, int count, const Step &step)
+{
+    for (int i = 0; i < count; i++)
+        script.steps.push_back(step);
+}
+
+} // namespace menurig
