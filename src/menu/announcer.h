@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/global.h"
+
+// The announcer's sound slots (sfx_announcer holds as many).
+constexpr int ANNOUNCER_SLOTS = 12;
 
 struct AnnouncerSlots {
-    std::string paths[NUM_ANNOUNCER_SOUNDS]; // empty: no sound in that slot
+    std::string paths[ANNOUNCER_SLOTS]; // empty: no sound in that slot
     int slotsRead;                           // lines that filled a slot, at most 12
 };
 
