@@ -27,9 +27,10 @@ void LoadRandomSkin(int p)
     const int count = static_cast<int>(skinlist.skins.size());
     for (int draw = 0; draw < count; draw++) {
         const int16_t skin = static_cast<int16_t>(std::rand() % count);
-        game_values.playerSkin[p] = skin;
-        if (LoadFullSkin(spr_player[p], skin, game_values.playerColor[p]))
+        if (LoadFullSkin(spr_player[p], skin, game_values.playerColor[p])) {
+            game_values.playerSkin[p] = skin;
             return;
+        }
     }
     for (int16_t skin = 0; skin < count; skin++) {
         if (LoadFullSkin(spr_player[p], skin, game_values.playerColor[p])) {

@@ -232,6 +232,57 @@ TEST(MenuLoopInCopy, AnnouncerAndPackTracksLoadOncePerChoice)
     EXPECT_EQ(script.next, script.steps.size());
 }
 
+// ---- A map that cannot be loaded starts no match ----
+
+TEST(MenuLoopInCopy, UnloadableMapStartsNoMatch)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    WalkToMatchSetup();
+    Then([] {
+        ASSERT_EQ(M().currentMenu, &M().matchSetupMenu);
+        ASSERT_EQ(unlink(maplist.current->second->path.c_str()), 0);
+        testing::internal::CaptureStderr();
+        PushKeyEvent(SDLK_RETURN); // "Start"
+    });
+    script.steps.push_back([] { return game_values.gameState != gamestate_match_starting; });
+    Then([] {
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(maplist.current->second->path), std::string::npos) << err;
+        EXPECT_EQ(game_values.gameState, gamestate_menu);
+        EXPECT_EQ(game_values.fadeAlpha, 0);
+        EXPECT_EQ(game_values.fadeStep, 0);
+        EXPECT_EQ(M().currentMenu, &M().matchSetupMenu);
+        EXPECT_EQ(script.menuEntries, 1); // the loop never returned
+    });
+    EXPECT_EQ(RunGameWith(script), 0);
+    EXPECT_EQ(script.next, script.steps.size());
+}
+
+// ---- Random skins: bounded draws ----
+
+TEST(MenuLoopInCopy, RandomSkinWithNoLoadableSkin)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    Then([] {
+        for (SkinListNode *skin : skinlist.skins)
+            ASSERT_EQ(unlink(skin->path.c_str()), 0);
+        game_values.playerControl[0] = 1;
+        game_values.randomSkin[0] = 1;
+        game_values.playerSkin[0] = 1;
+        testing::internal::CaptureStdout();
+        M().StartGame(); // ends: the draws are bounded
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(game_values.playerSkin[0], 1);
+        EXPECT_NE(out.find("No skin could be loaded for player 1"), std::string::npos) << out;
+        EXPECT_EQ(game_values.gameState, gamestate_match_starting);
+        game_values.gameState = gamestate_menu;
+        game_values.fadeAlpha = 0;
+        game_values.fadeStep = 0;
+    });
+    EXPECT_EQ(RunGameWith(script), 0);
+    EXPECT_EQ(script.next, script.steps.size());
+}
+
 // ---- Saving ----
 
 TEST(MenuLoopInCopy, UnwritableSettingsKeepTheOldFile)
@@ -290,7 +341,8 @@ TEST_P(MenuLoop, InTheRealProgram)
 INSTANTIATE_TEST_SUITE_P(Cases, MenuLoop,
                          testing::Values("CloseOnMainMenu", "CloseOnMatchSetup", "CloseOnControls", "AltF4OnMainMenu",
                                          "AltF4OnMatchSetup", "OwnKeysAndTheBanner",
-                                         "AnnouncerAndPackTracksLoadOncePerChoice", "UnwritableSettingsKeepTheOldFile"),
+                                         "AnnouncerAndPackTracksLoadOncePerChoice", "RandomSkinWithNoLoadableSkin", "UnloadableMapStartsNoMatch",
+                                         "UnwritableSettingsKeepTheOldFile"),
                          [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 } // namespace
