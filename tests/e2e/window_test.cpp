@@ -64,8 +64,12 @@ TEST(Window, SplashCreditsAndCleanExitWithKeys)
         x.Run("/usr/bin/import", {"-window", "root", shots + "/credits.png"});
         x.Run("/usr/bin/xdotool", {"key", "Return"}); // leave the credits
         wait(1500);
-        // Cancel on the main menu is its "Exit" (a first one may still
-        // leave the credits).
+        x.Run("/usr/bin/import", {"-window", "root", shots + "/main_menu.png"});
+        x.Run("/usr/bin/xdotool", {"key", "Up"});     // from "Start" round to "Exit"
+        x.Run("/usr/bin/xdotool", {"key", "Return"}); // "Exit"
+        wait(1500);
+        // Cancel on the main menu is its "Exit" too (should a key above
+        // have gone to the credits).
         while (!done) {
             x.Run("/usr/bin/xdotool", {"key", "Escape"});
             wait(500);
@@ -96,6 +100,7 @@ TEST(Window, SplashCreditsAndCleanExitWithKeys)
     EXPECT_EQ(r.out.find(" ERROR"), std::string::npos) << r.out;
     EXPECT_TRUE(Exists(shots + "/splash.png"));
     EXPECT_TRUE(Exists(shots + "/credits.png"));
+    EXPECT_TRUE(Exists(shots + "/main_menu.png"));
     EXPECT_TRUE(Exists(home + "/options.bin"));
     testsupport::RemoveTree(home);
 }
