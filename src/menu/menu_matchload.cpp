@@ -1,16 +1,10 @@
 #include "menu/menu_matchload.h"
 
-#include "engine/global.h"
-#include "map/map.h"
+#include "match/matchstart.h"
 
-// STAND-IN until the match loop's shared match start is in: then this body
-// becomes `return LoadMatchMap(mapPath);` (match/matchstart.h), which also
-// loads the map's background and builds its blocks (LoadMapObjects).
+// The menu starts a match through the match's own start steps, so the map,
+// its background and its blocks are set up the same way in every road.
 bool LoadMenuMatchMap(const std::string &mapPath)
 {
-    if (!g_map.loadMap(mapPath, read_full))
-        return false;
-    g_map.predrawbackground(spr_background, spr_backmap);
-    g_map.predrawforeground(spr_frontmap);
-    return true;
+    return LoadMatchMap(mapPath);
 }

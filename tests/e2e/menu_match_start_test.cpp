@@ -135,16 +135,19 @@ TEST(MenuMatchStartInCopy, MainRoadToAMatch)
         gamemodes[1]->goal = 77;
         PushKeyEvent(SDLK_RETURN); // "Start"
     }));
+    // What the match is handed on its first frame, before it draws anything.
+    script.onMatchStart = [] {
+        seen.mapLoaded = SameMapAsFile(maplist.current->second->path);
+        seen.musicLoaded = backgroundmusic[0].loaded;
+        // The fully dark frame was never shown.
+        seen.lastShownFrameHasInk = HasInk(real_screen);
+        seen.savedAtStart = testsupport::ReadFile(std::string(getenv("PWD")) + "/options.bin");
+    };
     // The fade: Select and Cancel change nothing until the match is handed over.
     script.steps.push_back([] {
         if (script.menuEntries > 1) {
-            seen.handedOver = true;
-            seen.mapLoaded = SameMapAsFile(maplist.current->second->path);
-            seen.musicLoaded = backgroundmusic[0].loaded;
+            seen.handedOver = script.matchEntries == 1;
             seen.backOnSetup = g_Menu.currentMenu == &g_Menu.matchSetupMenu;
-            // The fully dark frame was never shown.
-            seen.lastShownFrameHasInk = HasInk(real_screen);
-            seen.savedAtStart = testsupport::ReadFile(std::string(getenv("PWD")) + "/options.bin");
             return true;
         }
         EXPECT_EQ(game_values.gameState, gamestate_match_starting);

@@ -21,6 +21,8 @@
 #include "content/loading_testkit.h"
 #include "engine/global.h"
 #include "engine/startup.h"
+#include "match/framehook.h"
+#include "match/gamemode.h"
 #include "menu/menu.h"
 
 namespace menurig {
@@ -33,6 +35,8 @@ struct Script {
     int menuEntries = 0; // calls of RunMenu seen (frame 0 of each)
     int frames = 0;      // menu frames seen
     bool closeWhenDone = true;
+    int matchEntries = 0;                // calls of RunGame seen
+    std::function<void()> onMatchStart;  // runs on the first frame of each match
 };
 
 inline Script *&CurrentScript()
@@ -66,6 +70,25 @@ inline void MenuHook(int frame)
         loadingtest::PushQuit();
 }
 
+// The match's first frames show its start-up fade; once it is over the
+// hook declares the match over and presses Pause, which ends it, so a
+// scripted menu road comes back to the menu after each match it starts.
+constexpr uint32_t MATCH_FADE_FRAMES = 32;
+
+inline void MatchHook(uint32_t frame)
+{
+    Script *script = CurrentScript();
+    if (frame == 0 && script) {
+        script->matchEntries++;
+        if (script->onMatchStart)
+            script->onMatchStart();
+    }
+    if (frame == MATCH_FADE_FRAMES + 2 && game_values.gameMode)
+        game_values.gameMode->gameOver = true;
+    if (frame == MATCH_FADE_FRAMES + 4)
+        PushKeyEvent(SDLK_RETURN);
+}
+
 inline void SkipSplash()
 {
     PushKeyEvent(SDLK_RETURN);
@@ -78,7 +101,9 @@ inline int RunGameWith(Script &script)
     CurrentScript() = &script;
     g_loadFrameHook = SkipSplash;
     g_menuFrameHook = MenuHook;
+    g_matchFrameHook = MatchHook;
     const int status = GameMain();
+    g_matchFrameHook = nullptr;
     g_loadFrameHook = nullptr;
     CurrentScript() = nullptr;
     return status;
