@@ -336,10 +336,13 @@ void PlayerKilledPlayer(CPlayer &killer, CPlayer &victim, int16_t deathStyle, ki
 // hook, the body and respawn, the death sound. Objects that kill without a
 // player to credit call it too.
 void KillPlayerUncredited(CPlayer &victim);
-// Forgets every pointer other players and blocks keep to a player that is
-// about to be deleted (swap credits, bumpers). The deletion sweep of the
-// match calls it before deleting a removed player.
-void ForgetPlayer(CPlayer *player);
+// Forgets every pointer the other players of the list and the blocks of
+// `objectblocks` keep to a player that is about to be deleted (swap
+// credits, bumpers), so that neither outlives him: a bump without its
+// bumper kills nobody, a death without its swapper is a plain hazard
+// death. The deletion sweep of the match calls it before deleting a
+// removed player.
+void ForgetPlayer(CPlayer *player, CPlayer *const *players, int16_t playerCount);
 
 // ---- kill awards ----
 void AddAwardKill(CPlayer *killer, CPlayer *victim, killstyle style);

@@ -10,6 +10,7 @@
 #include "map/map.h"
 #include "match/gamemode.h"
 #include "objects/carried/carriedobject.h"
+#include "objects/objectcontainer.h"
 #include "player/ai/playerai.h"
 #include "player/player.h"
 #include "player/player_effects.h"
@@ -313,4 +314,22 @@ bool CPlayer::updateSpawningState()
         state = player_ready;
     }
     return state == player_ready;
+}
+
+void ForgetPlayer(CPlayer *player, CPlayer *const *players, int16_t playerCount)
+{
+    if (!player)
+        return;
+    for (int16_t i = 0; i < playerCount; i++) {
+        CPlayer *other = players[i];
+        if (other && other != player && other->swapCredit == player) {
+            other->swapCredit = nullptr;
+            other->swapCreditTimer = 0;
+        }
+    }
+    for (int16_t i = 0; i < objectblocks.objectCount; i++) {
+        IO_Block *block = dynamic_cast<IO_Block *>(objectblocks.objects[i]);
+        if (block && block->bumpedBy == player)
+            block->bumpedBy = nullptr;
+    }
 }

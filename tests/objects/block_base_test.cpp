@@ -3,6 +3,7 @@
 // players and objects standing on the block.
 
 #include "../player/player_testkit.h"
+#include "objects/objectcontainer.h"
 
 namespace {
 
@@ -246,6 +247,52 @@ TEST_F(Blocks, BaseBlockTypeComplains)
     testing::internal::CaptureStdout();
     EXPECT_EQ(plain.getBlockType(), block_none);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "CObject::getBlockType() - NO!\n");
+}
+
+} // namespace
+
+namespace {
+
+// A bumper or swapper who leaves the match must not be reached afterwards:
+// the deletion sweep forgets him first (run under the address sanitizer).
+TEST_F(Blocks, ABumperRemovedMidBumpIsForgotten)
+{
+    auto *held = new TestBlock;
+    held->homeX = 12 * 32;
+    held->homeY = 7 * 32;
+    ASSERT_TRUE(objectblocks.add(held));
+    g_map.blockGrid[12][7] = held;
+
+    CPlayer *bumper = new CPlayer(0, 0, 0, 0, 0, nullptr, nullptr, &respawn[0], nullptr);
+    auto other = ReadyPlayer(0.0f, 0.0f, 2, 2);
+    other->swapCredit = bumper;
+    other->swapCreditTimer = 40;
+    held->StartBump(bumper, 0, -1);
+    held->UpdateBump();
+    held->bumping = true;
+
+    CPlayer *list[] = {bumper, other.get()};
+    ForgetPlayer(bumper, list, 2);
+    delete bumper;
+    EXPECT_EQ(held->bumpedBy, nullptr);
+    EXPECT_EQ(other->swapCredit, nullptr);
+
+    // Landing on the bumped block throws up and kills nobody.
+    auto p = ReadyPlayer(12 * 32 + 5.0f, 7 * 32 - 25 - 2.0f, 1, 1);
+    p->velY = 3.0f;
+    p->inAir = true;
+    p->prevY = p->exactY;
+    p->collision_detection_map();
+    EXPECT_FLOAT_EQ(p->velY, -5.0f);
+    EXPECT_EQ(mode.kills, 0);
+
+    // The swapped player's hazard death is a plain one.
+    other->KillPlayerMapHazard();
+    EXPECT_EQ(mode.kills, 0);
+    EXPECT_EQ(mode.selfKills, 1);
+
+    g_map.blockGrid[12][7] = nullptr;
+    objectblocks.clean();
 }
 
 } // namespace
