@@ -45,13 +45,7 @@ class MapCollision : public World
     static void SetUpTestSuite()
     {
         dir = testsupport::MakeTempDir();
-        const std::string source = dir + "/arena.txt";
-        ASSERT_TRUE(testsupport::WriteFile(source, kArena));
-        testsupport::ProcessOptions options;
-        options.workingDir = dir;
-        testsupport::ProcessResult r = testsupport::RunProcess(
-            {std::string(BRAWLBIT_BUILD_DIR) + "/tools/mapc/mapc", source, dir + "/arena.map"}, options);
-        ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
+        playertest::CompileArena(kArena, dir);
     }
     static void TearDownTestSuite() { testsupport::RemoveTree(dir); }
 
@@ -75,6 +69,16 @@ class MapCollision : public World
         p.prevX = p.exactX;
         p.prevY = p.exactY;
         p.collision_detection_map();
+    }
+
+    // Solid cells at the corners of a box over columns 3-4, rows 3-4:
+    // 1 top-left, 2 top-right, 4 bottom-left, 8 bottom-right.
+    static void FillCorners(int mask)
+    {
+        Tiles(3, 3, (mask & 1) ? tile_solid : tile_passable);
+        Tiles(4, 3, (mask & 2) ? tile_solid : tile_passable);
+        Tiles(3, 4, (mask & 4) ? tile_solid : tile_passable);
+        Tiles(4, 4, (mask & 8) ? tile_solid : tile_passable);
     }
 
     static std::string dir;
@@ -282,10 +286,7 @@ TEST_F(MapCollision, CheckSidesPushesOutOfEveryCornerMask)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mask);
-        Tiles(3, 3, (c.mask & 1) ? tile_solid : tile_passable);
-        Tiles(4, 3, (c.mask & 2) ? tile_solid : tile_passable);
-        Tiles(3, 4, (c.mask & 4) ? tile_solid : tile_passable);
-        Tiles(4, 4, (c.mask & 8) ? tile_solid : tile_passable);
+        FillCorners(c.mask);
         auto p = ReadyPlayer(110.0f, 110.0f);
         p->collision_detection_checksides();
         EXPECT_FLOAT_EQ(p->exactX, c.x);
@@ -307,10 +308,7 @@ TEST_F(MapCollision, CheckSidesWithTheBoxMostlyInTheRightColumn)
                           {6, right, down}, {9, right, up}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mask);
-        Tiles(3, 3, (c.mask & 1) ? tile_solid : tile_passable);
-        Tiles(4, 3, (c.mask & 2) ? tile_solid : tile_passable);
-        Tiles(3, 4, (c.mask & 4) ? tile_solid : tile_passable);
-        Tiles(4, 4, (c.mask & 8) ? tile_solid : tile_passable);
+        FillCorners(c.mask);
         auto p = ReadyPlayer(120.0f, 110.0f);
         p->collision_detection_checksides();
         EXPECT_FLOAT_EQ(p->exactX, c.x);

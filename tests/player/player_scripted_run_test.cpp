@@ -112,13 +112,7 @@ class ScriptedRun : public playertest::World
         dir = std::string(BRAWLBIT_BUILD_DIR) + "/player_run";
         testsupport::RemoveTree(dir);
         mkdir(dir.c_str(), 0755);
-        const std::string source = dir + "/arena.txt";
-        ASSERT_TRUE(testsupport::WriteFile(source, kArena));
-        testsupport::ProcessOptions options;
-        options.workingDir = dir;
-        testsupport::ProcessResult r = testsupport::RunProcess(
-            {std::string(BRAWLBIT_BUILD_DIR) + "/tools/mapc/mapc", source, dir + "/arena.map"}, options);
-        ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
+        playertest::CompileArena(kArena, dir);
     }
     static void TearDownTestSuite() { FreePlayerFrameSets(); }
 

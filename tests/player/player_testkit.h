@@ -49,6 +49,18 @@ inline void LoadTestSounds()
     testsupport::RemoveTree(dir);
 }
 
+// Compiles a map source text with the map compiler into dir/arena.map.
+inline void CompileArena(const std::string &text, const std::string &dir)
+{
+    const std::string source = dir + "/arena.txt";
+    ASSERT_TRUE(testsupport::WriteFile(source, text));
+    testsupport::ProcessOptions options;
+    options.workingDir = dir;
+    testsupport::ProcessResult r = testsupport::RunProcess(
+        {std::string(BRAWLBIT_BUILD_DIR) + "/tools/mapc/mapc", source, dir + "/arena.map"}, options);
+    ASSERT_EQ(r.exitStatus, 0) << r.out << r.err;
+}
+
 // A game mode that records its kill hooks and can take the victim out.
 class RecordingMode : public CGameMode
 {
