@@ -343,6 +343,8 @@ void KillPlayerUncredited(CPlayer &victim);
 // death. The deletion sweep of the match calls it before deleting a
 // removed player.
 void ForgetPlayer(CPlayer *player, CPlayer *const *players, int16_t playerCount);
+// The same over the match's player list.
+void ForgetPlayer(CPlayer *player);
 
 // ---- kill awards ----
 void AddAwardKill(CPlayer *killer, CPlayer *victim, killstyle style);

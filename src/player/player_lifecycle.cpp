@@ -333,3 +333,8 @@ void ForgetPlayer(CPlayer *player, CPlayer *const *players, int16_t playerCount)
             block->bumpedBy = nullptr;
     }
 }
+
+void ForgetPlayer(CPlayer *player)
+{
+    ForgetPlayer(player, list_players, list_players_cnt);
+}
