@@ -83,6 +83,9 @@ void ForgetPlayer(CPlayer *player)
             mode->frenzyCardHolder = nullptr;
     }
 
+    // Swap credits of the other players, and bumps (below).
+    ForgetPlayerCredits(player, list_players, list_players_cnt);
+
     // A block whose bump a player started credits him while it runs.
     for (int16_t i = 0; i < objectblocks.objectCount; i++) {
         CObject *object = objectblocks.objects[i];

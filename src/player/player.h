@@ -341,10 +341,8 @@ void KillPlayerUncredited(CPlayer &victim);
 // credits, bumpers), so that neither outlives him: a bump without its
 // bumper kills nobody, a death without its swapper is a plain hazard
 // death. The deletion sweep of the match calls it before deleting a
-// removed player.
-void ForgetPlayer(CPlayer *player, CPlayer *const *players, int16_t playerCount);
-// The same over the match's player list.
-void ForgetPlayer(CPlayer *player);
+// removed player (ForgetPlayer of the match services runs it).
+void ForgetPlayerCredits(CPlayer *player, CPlayer *const *players, int16_t playerCount);
 
 // ---- kill awards ----
 void AddAwardKill(CPlayer *killer, CPlayer *victim, killstyle style);

@@ -316,7 +316,7 @@ bool CPlayer::updateSpawningState()
     return state == player_ready;
 }
 
-void ForgetPlayer(CPlayer *player, CPlayer *const *players, int16_t playerCount)
+void ForgetPlayerCredits(CPlayer *player, CPlayer *const *players, int16_t playerCount)
 {
     if (!player)
         return;
@@ -332,9 +332,4 @@ void ForgetPlayer(CPlayer *player, CPlayer *const *players, int16_t playerCount)
         if (block && block->bumpedBy == player)
             block->bumpedBy = nullptr;
     }
-}
-
-void ForgetPlayer(CPlayer *player)
-{
-    ForgetPlayer(player, list_players, list_players_cnt);
 }

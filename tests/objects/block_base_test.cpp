@@ -272,7 +272,7 @@ TEST_F(Blocks, ABumperRemovedMidBumpIsForgotten)
     held->bumping = true;
 
     CPlayer *list[] = {bumper, other.get()};
-    ForgetPlayer(bumper, list, 2);
+    ForgetPlayerCredits(bumper, list, 2);
     delete bumper;
     EXPECT_EQ(held->bumpedBy, nullptr);
     EXPECT_EQ(other->swapCredit, nullptr);
