@@ -51,12 +51,14 @@ void FlameStrip(Canvas &c, int frames, Rgb colour)
     }
 }
 
+// Two frames of 192 x 128: the explosion objects cut the sheet in two and
+// centre it on the blast (96, 64).
 void Explosion(Canvas &c)
 {
-    const int fw = 128;
-    for (int f = 0; f < 3; f++) {
-        const int cx = f * fw + 64, cy = 64;
-        const int r = 30 + f * 12;
+    const int fw = 192;
+    for (int f = 0; f < 2; f++) {
+        const int cx = f * fw + 96, cy = 64;
+        const int r = 34 + f * 14;
         Mask m(c.width(), c.height());
         for (int k = 0; k < 12; k++) {
             const double a = k * PI / 6 + f * 0.3;
