@@ -7,6 +7,7 @@
 #include "engine/sfx.h"
 #include "match/gamemode.h"
 #include "match/playerswap.h"
+#include "objects/carried/carriedobject.h"
 #include "objects/objectcontainer.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
@@ -41,6 +42,9 @@ constexpr float RING_ANGLE_STEP = 0.00628f;
 constexpr int32_t CLOCK_FREEZE_HOLD = 310;
 constexpr int16_t SHAKE_FRAMES = 20;
 constexpr int16_t BARRAGE_FRAMES = 400;
+
+// Two presses in a row before the release make a super kick.
+constexpr int16_t SUPER_KICK_PRESSES = 2;
 
 // Shots.
 constexpr int16_t MAX_FIREBALLS = 2;
@@ -290,6 +294,7 @@ void CPlayer::updateTurboKey()
     if (!keyHeld(gamekey_turbo)) {
         lockFire = false;
         mayPickUp = false;
+        releaseCarriedItem();
         return;
     }
 
@@ -308,6 +313,22 @@ void CPlayer::updateTurboKey()
 
     // Even when nothing could be fired, Turbo must be released first.
     lockFire = true;
+}
+
+void CPlayer::releaseCarriedItem()
+{
+    if (!carriedItem)
+        return;
+
+    if (keyHeld(gamekey_down)) {
+        carriedItem->Drop();
+    } else {
+        const int32_t kind = carriedItem->movingObjectType;
+        if (kind == movingobject_shell || kind == movingobject_throwblock)
+            carriedItem->MoveToOwner();
+        carriedItem->Kick(superKickPressCount >= SUPER_KICK_PRESSES);
+    }
+    carriedItem = nullptr;
 }
 
 void CPlayer::explodeWalkingBomb()

@@ -90,11 +90,14 @@ void MO_Projectile::moveFree()
     exactY += velY;
     posY = ObjectPixelY(exactY);
 
-    if (posX < 0)
+    // A shot that left a side comes back at the other, on a whole pixel.
+    if (posX < 0) {
         posX += ARENA_WIDTH;
-    else if (posX >= ARENA_WIDTH)
+        exactX = posX;
+    } else if (posX >= ARENA_WIDTH) {
         posX -= ARENA_WIDTH;
-    exactX = posX;
+        exactX = posX;
+    }
 }
 
 bool LaunchShot(CObjectContainer &container, MO_Projectile *shot)
