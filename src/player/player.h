@@ -162,6 +162,14 @@ class CPlayer
     // One limited use of the weapon spent; the last one takes it away.
     void DecreaseProjectileLimit();
 
+    // ---- power-ups, weapons and stored items (player_items.cpp) ----
+    // Gives a weapon (1..6), the walking-bomb form (0) or a stored item
+    // (7..13: POW, MOd, Blastbolt, shells 0..3).
+    void SetPowerup(short code);
+    void makeinvincible();
+    // The clock item: the other teams are slowed, or frozen.
+    void turnslowdownon(bool freeze);
+
     // Key state of this player's record (false without one).
     bool keyHeld(int16_t key) const;
     bool keyPressed(int16_t key) const;
@@ -296,6 +304,17 @@ class CPlayer
     int16_t swapCreditTimer = 0;
 
   private:
+    // The stored item's effect once its ring has closed.
+    void useStoredItem(int16_t item);
+    // The Turbo key's uses.
+    void releaseCarriedItem();
+    void explodeWalkingBomb();
+    void shootFireball();
+    void throwHammer();
+    void throwSledgeHammer();
+    // The small puff at the player's frame corner.
+    void puff();
+
     // The per-frame pieces of move and its states.
     void updateDeadState();
     bool updateSpawningState();
