@@ -44,6 +44,19 @@ inline void ClearMap()
     g_map.platformCount = 0;
 }
 
+// A moving object posing as a shell, thrown block, egg or shot.
+class FakeMover : public IO_MovingObject
+{
+  public:
+    FakeMover(MovingObjectType kind, int16_t state)
+        : IO_MovingObject(nullptr, 0, 0, 1, 32000, 16, 16, 0, 0, 0, 0, 16, 16)
+    {
+        movingObjectType = kind;
+        this->state = state;
+    }
+    void draw() override {}
+};
+
 class ObjectsTest : public ::testing::Test
 {
   protected:

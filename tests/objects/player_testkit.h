@@ -40,6 +40,18 @@ class RecordingMode : public CGameMode
     std::vector<Pair> extraLives;  // {player, lives}
 };
 
+// Installs a recording mode as the running game mode for a test's length.
+class ModeScope
+{
+  public:
+    ModeScope() : saved(game_values.gameMode) { game_values.gameMode = &mode; }
+    ~ModeScope() { game_values.gameMode = saved; }
+    RecordingMode mode;
+
+  private:
+    CGameMode *saved;
+};
+
 // Up to four bare players standing ready, listed in list_players.
 class Players
 {

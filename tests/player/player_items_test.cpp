@@ -26,8 +26,6 @@ class PlayerItemsTest : public objtest::ObjectsTest
         objtest::MakeSheet(spr_hammer, 168, 112);
         objtest::MakeSheet(spr_sledgehammer, 256, 160);
         objtest::MakeSheet(spr_explosion, 384, 128);
-        savedMode = game_values.gameMode;
-        game_values.gameMode = &mode;
         mode.gameOver = false;
         game_values.fireballLimit = 0;
         game_values.hammerLimit = 0;
@@ -37,11 +35,6 @@ class PlayerItemsTest : public objtest::ObjectsTest
         game_values.storedUseSpeed = 4;
         game_values.clockTeam = -1;
         game_values.clockFreeze = false;
-    }
-    void TearDown() override
-    {
-        game_values.gameMode = savedMode;
-        ObjectsTest::TearDown();
     }
 
     // One press of Turbo: held for a frame, then released.
@@ -53,8 +46,8 @@ class PlayerItemsTest : public objtest::ObjectsTest
         players[p].updateTurboKey();
     }
 
-    RecordingMode mode;
-    CGameMode *savedMode = nullptr;
+    objtest::ModeScope scope;
+    RecordingMode &mode = scope.mode;
 };
 
 TEST_F(PlayerItemsTest, SetPowerupTable)

@@ -8,20 +8,9 @@
 
 namespace {
 
+using objtest::FakeMover;
 using objtest::Players;
 using objtest::RecordingMode;
-
-class FakeMover : public IO_MovingObject
-{
-  public:
-    FakeMover(MovingObjectType kind, int16_t state)
-        : IO_MovingObject(nullptr, 0, 0, 1, 32000, 16, 16, 0, 0, 0, 0, 16, 16)
-    {
-        movingObjectType = kind;
-        this->state = state;
-    }
-    void draw() override {}
-};
 
 class MapBlocksTest : public objtest::ObjectsTest
 {
@@ -36,14 +25,7 @@ class MapBlocksTest : public objtest::ObjectsTest
         objtest::MakeSheet(spr_bounceblock, 32, 32);
         objtest::MakeSheet(spr_brokenyellowblock, 64, 16);
         objtest::MakeSheet(spr_brokenflipblock, 64, 16);
-        savedMode = game_values.gameMode;
-        game_values.gameMode = &mode;
         game_values.friendlyFire = false;
-    }
-    void TearDown() override
-    {
-        game_values.gameMode = savedMode;
-        ObjectsTest::TearDown();
     }
 
     template <class T> T *place(T *block)
@@ -71,8 +53,8 @@ class MapBlocksTest : public objtest::ObjectsTest
         p.velY = 1.0f;
     }
 
-    RecordingMode mode;
-    CGameMode *savedMode = nullptr;
+    objtest::ModeScope scope;
+    RecordingMode &mode = scope.mode;
 };
 
 TEST_F(MapBlocksTest, BreakableShattersAndKillsItsStanderForTheBumper)

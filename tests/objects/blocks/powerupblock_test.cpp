@@ -12,19 +12,7 @@
 
 namespace {
 
-// A moving object posing as a shell, thrown block or egg.
-class FakeMover : public IO_MovingObject
-{
-  public:
-    FakeMover(MovingObjectType kind, int16_t state)
-        : IO_MovingObject(nullptr, 0, 0, 1, 32000, 16, 16, 0, 0, 0, 0, 16, 16)
-    {
-        movingObjectType = kind;
-        this->state = state;
-    }
-    void draw() override {}
-};
-
+using objtest::FakeMover;
 class PowerupBlockTest : public objtest::ObjectsTest
 {
   protected:

@@ -29,13 +29,6 @@ class PowerupsTest : public objtest::ObjectsTest
                              &spr_featherpowerup, &spr_sledgehammerpowerup, &spr_1uppowerup})
             objtest::MakeSheet(*s, 32, 32);
         objtest::MakeSheet(spr_extralife, 152, 64);
-        savedMode = game_values.gameMode;
-        game_values.gameMode = &mode;
-    }
-    void TearDown() override
-    {
-        game_values.gameMode = savedMode;
-        ObjectsTest::TearDown();
     }
 
     template <class T> std::unique_ptr<T> item(bool right = true)
@@ -43,8 +36,8 @@ class PowerupsTest : public objtest::ObjectsTest
         return std::make_unique<T>(&spr_firepowerup, 100, 100, 1, right, 32000, 30, 30, 1, 1);
     }
 
-    RecordingMode mode;
-    CGameMode *savedMode = nullptr;
+    objtest::ModeScope scope;
+    RecordingMode &mode = scope.mode;
 };
 
 TEST_F(PowerupsTest, RisingItemBecomesCollectableWhenItHasLeftTheBlock)

@@ -27,17 +27,10 @@ class ProjectilesTest : public objtest::ObjectsTest
         objtest::MakeSheet(spr_hammer, 168, 112);        // 6 frames of 28 x 28
         objtest::MakeSheet(spr_sledgehammer, 256, 160);  // 8 frames of 32 x 32
         objtest::MakeSheet(spr_explosion, 384, 128);     // 2 frames of 192 x 128
-        savedMode = game_values.gameMode;
-        game_values.gameMode = &mode;
         game_values.friendlyFire = false;
         game_values.hammerOneKill = 1;
         game_values.fireballLifetime = 310;
         game_values.hammerLifetime = 49;
-    }
-    void TearDown() override
-    {
-        game_values.gameMode = savedMode;
-        ObjectsTest::TearDown();
     }
 
     MO_Fireball *fireball(int16_t owner, int16_t team, bool right = true)
@@ -45,8 +38,8 @@ class ProjectilesTest : public objtest::ObjectsTest
         return new MO_Fireball(&spr_fireball, 300, 100, 4, right, 5, owner, team, owner < 0 ? 0 : owner);
     }
 
-    RecordingMode mode;
-    CGameMode *savedMode = nullptr;
+    objtest::ModeScope scope;
+    RecordingMode &mode = scope.mode;
 };
 
 TEST_F(ProjectilesTest, HitRule)
