@@ -12,6 +12,8 @@
 #include "map/map.h"
 #include "map/movingplatform.h"
 #include "objects/object.h"
+#include "objects/objecteffects.h"
+#include "objects/projectiles/projectiles.h"
 
 namespace {
 
@@ -23,10 +25,6 @@ constexpr int WRAP_WIDTH_PX = 640;
 constexpr float ARENA_BOTTOM = 480.0f;
 constexpr float ONE_WAY_PREV_OFFSET = 0.4f;
 constexpr float BACK_IN_PREV_OFFSET = 1.0f;
-
-constexpr int16_t PUFF_FRAMES = 3;
-constexpr int16_t PUFF_FRAME_DELAY = 4;
-constexpr int16_t PUFF_HALF_SIZE = 16;
 
 // A cell of the map grids; anything outside the 20 x 15 grid is empty, so a
 // tall box partly above the screen reads nothing there.
@@ -376,13 +374,20 @@ void IO_MovingObject::KillObjectMapHazard()
         return;
 
     dead = true;
-    eyecandyfront.add(new EC_SingleAnimation(
-        &spr_fireballexplosion, static_cast<int16_t>(posX + frameWidth / 2 - PUFF_HALF_SIZE),
-        static_cast<int16_t>(posY + frameHeight / 2 - PUFF_HALF_SIZE), PUFF_FRAMES, PUFF_FRAME_DELAY));
+    AddRemovalPuff(*this);
 
-    // A crushed fireball gives its shot back, and the egg, star and flags
-    // come back elsewhere, once those objects exist; every other object is
-    // gone with a transform sound.
+    // A crushed fireball gives its shot back.
+    if (movingObjectType == movingobject_fireball) {
+        const int16_t owner = static_cast<MO_Projectile *>(this)->ownerID;
+        if (owner >= 0 && owner < NUM_PLAYER_SLOTS && projectiles[owner] > 0)
+            projectiles[owner]--;
+        if (game_values.soundOn)
+            sfx_hit.play();
+        return;
+    }
+
+    // The egg, star and flags come back elsewhere once those objects exist;
+    // every other object is gone with a transform sound.
     if (game_values.soundOn)
         sfx_transform.play();
 }

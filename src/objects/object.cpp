@@ -262,8 +262,3 @@ ObjectType IO_OverMapObject::getObjectType()
 {
     return objectType;
 }
-
-void removeifprojectile(IO_MovingObject *, bool, bool)
-{
-    // No object kind is a shot yet; the shots take over this function.
-}

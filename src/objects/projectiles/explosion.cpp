@@ -3,7 +3,6 @@
 
 #include "engine/global.h"
 #include "match/gamemode.h"
-#include "match/matchservices.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
 
@@ -38,7 +37,7 @@ bool OMO_Explosion::collide(CPlayer *player)
     if (player->invincible || player->shield)
         return false;
 
-    if (CPlayer *owner = GetPlayerFromGlobalID(ownerID)) {
+    if (CPlayer *owner = ShotOwner(ownerID)) {
         PlayerKilledPlayer(*owner, *player, death_jump, kill_explosion);
     } else {
         // Unlike the other uncredited deaths, the blast makes no death sound.

@@ -5,7 +5,6 @@
 #include "engine/global.h"
 #include "engine/gfx_sprite.h"
 #include "match/gamemode.h"
-#include "match/matchservices.h"
 #include "objects/objectcontainer.h"
 #include "objects/objecteffects.h"
 #include "player/player_effects.h"
@@ -14,7 +13,6 @@
 
 namespace {
 constexpr int16_t LIVE = 1;
-constexpr int16_t PUFF_HALF = 16;
 
 bool IsShot(int32_t kind)
 {
@@ -50,7 +48,7 @@ bool MO_Projectile::hitPlayer(CPlayer *player, int32_t style)
         return false;
 
     // A thrower who has left the match credits nobody.
-    if (CPlayer *thrower = GetPlayerFromGlobalID(ownerID))
+    if (CPlayer *thrower = ShotOwner(ownerID))
         PlayerKilledPlayer(*thrower, *player, death_jump, static_cast<killstyle>(style));
     else
         KillPlayerUncredited(*player);
@@ -100,6 +98,17 @@ void MO_Projectile::moveFree()
     }
 }
 
+CPlayer *ShotOwner(int16_t ownerID)
+{
+    if (ownerID < 0)
+        return nullptr;
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        if (list_players[i] && list_players[i]->globalID == ownerID)
+            return list_players[i];
+    }
+    return nullptr;
+}
+
 bool LaunchShot(CObjectContainer &container, MO_Projectile *shot)
 {
     const int16_t owner = shot->ownerID;
@@ -135,8 +144,7 @@ void removeifprojectile(IO_MovingObject *object, bool playSound, bool force)
         projectiles[owner]--;
 
     object->dead = true;
-    AddPuff(object->posX + object->frameWidth / 2 - PUFF_HALF,
-            object->posY + object->frameHeight / 2 - PUFF_HALF, REMOVAL_PUFF_DELAY);
+    AddRemovalPuff(*object);
     if (playSound)
         ifSoundOnPlay(sfx_hit);
 }
