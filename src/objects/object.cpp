@@ -112,7 +112,8 @@ int16_t SurfaceHeight(const gfxSprite *sprite)
     return sprite ? static_cast<int16_t>(sprite->getHeight()) : 0;
 }
 
-// Advances an animation strip by one frame of time; wraps to restartX.
+} // namespace
+
 void StepAnimation(int16_t &timer, int16_t speed, int16_t &sourceX, int16_t step, int16_t width,
                    int16_t restartX)
 {
@@ -123,7 +124,6 @@ void StepAnimation(int16_t &timer, int16_t speed, int16_t &sourceX, int16_t step
     if (sourceX >= width)
         sourceX = restartX;
 }
-} // namespace
 
 int16_t ObjectPixelY(float exactY)
 {

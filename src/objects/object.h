@@ -257,6 +257,11 @@ class IO_OverMapObject : public CObject
 // just above the screen is never taken for one at row 0.
 int16_t ObjectPixelY(float exactY);
 
+// Advances an animation strip by one frame of time: every `speed` calls the
+// frame moves on by `step`, back to restartX at the strip's end `width`.
+void StepAnimation(int16_t &timer, int16_t speed, int16_t &sourceX, int16_t step, int16_t width,
+                   int16_t restartX);
+
 // Ends a player's shot (with its puff and sound) when the object is one;
 // leaves every other object alone.
 void removeifprojectile(IO_MovingObject *object, bool playSound, bool force);

@@ -51,12 +51,7 @@ void B_BreakableBlock::update()
         bumpedBy = nullptr;
     }
 
-    if (++animationTimer >= animationSpeed) {
-        animationTimer = 0;
-        frameSourceX += frameWidth;
-        if (frameSourceX >= animationWidth)
-            frameSourceX = 0;
-    }
+    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 }
 
 void B_BreakableBlock::draw()

@@ -126,12 +126,7 @@ void B_NoteBlock::update()
             state = VERTICAL_BACK;
     }
 
-    if (++animationTimer >= animationSpeed) {
-        animationTimer = 0;
-        frameSourceX += frameWidth;
-        if (frameSourceX >= animationWidth)
-            frameSourceX = 0;
-    }
+    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 }
 
 void B_NoteBlock::draw()

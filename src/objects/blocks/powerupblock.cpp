@@ -106,12 +106,7 @@ void B_PowerupBlock::update()
         state = READY;
     }
 
-    if (++animationTimer >= animationSpeed) {
-        animationTimer = 0;
-        frameSourceX += frameWidth;
-        if (frameSourceX >= animationWidth)
-            frameSourceX = 0;
-    }
+    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 }
 
 int16_t B_PowerupBlock::lookRowY() const

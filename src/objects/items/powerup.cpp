@@ -43,12 +43,7 @@ void MO_Powerup::update()
 
 void MO_Powerup::animate()
 {
-    if (++animationTimer == animationSpeed) {
-        animationTimer = 0;
-        frameSourceX += frameWidth;
-        if (frameSourceX >= animationWidth)
-            frameSourceX = 0;
-    }
+    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 }
 
 void MO_Powerup::drawRising(int16_t sourceX)

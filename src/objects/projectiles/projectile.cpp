@@ -57,12 +57,7 @@ bool MO_Projectile::hitPlayer(CPlayer *player, int32_t style)
 
 void MO_Projectile::animateForward()
 {
-    if (++animationTimer >= animationSpeed) {
-        animationTimer = 0;
-        frameSourceX += frameWidth;
-        if (frameSourceX >= animationWidth)
-            frameSourceX = 0;
-    }
+    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 }
 
 void MO_Projectile::animateSpin()
