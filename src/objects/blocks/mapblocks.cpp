@@ -6,9 +6,14 @@
 
 #include "engine/global.h"
 #include "map/map.h"
+#include "objects/blocks/itemblocks.h"
 #include "objects/object.h"
 
 namespace {
+
+// The strip animations of the item, breakable and note blocks.
+constexpr int16_t STRIP_FRAMES = 4;
+constexpr int16_t STRIP_SPEED = 10;
 
 class B_StandInBlock : public IO_Block
 {
@@ -29,12 +34,12 @@ IO_Block *CreateMapBlock(int16_t kind, int16_t x, int16_t y, int16_t switchState
 {
     (void)switchState;
     switch (kind) {
-    case mapblock_breakable: return new B_StandInBlock(&spr_breakableblock, x, y, block_breakable);
-    case mapblock_powerup: return new B_StandInBlock(&spr_powerupblock, x, y, block_powerup);
-    case mapblock_donut: return new B_StandInBlock(&spr_donutblock, x, y, block_donut);
-    case mapblock_flip: return new B_StandInBlock(&spr_flipblock, x, y, block_flip);
-    case mapblock_bounce: return new B_StandInBlock(&spr_bounceblock, x, y, block_bounce);
-    case mapblock_note: return new B_StandInBlock(&spr_noteblock, x, y, block_note);
+    case mapblock_breakable: return new B_BreakableBlock(&spr_breakableblock, x, y, STRIP_FRAMES, STRIP_SPEED);
+    case mapblock_powerup: return new B_PowerupBlock(&spr_powerupblock, x, y, STRIP_FRAMES, STRIP_SPEED);
+    case mapblock_donut: return new B_DonutBlock(&spr_donutblock, x, y);
+    case mapblock_flip: return new B_FlipBlock(&spr_flipblock, x, y);
+    case mapblock_bounce: return new B_BounceBlock(&spr_bounceblock, x, y);
+    case mapblock_note: return new B_NoteBlock(&spr_noteblock, x, y, STRIP_FRAMES, STRIP_SPEED);
     case mapblock_throw: return new B_StandInBlock(&spr_throwblock, x, y, block_throw);
     case mapblock_onoffswitch0:
     case mapblock_onoffswitch1:

@@ -1,5 +1,7 @@
 // Breakable, note, donut, flip and bounce blocks.
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "objects/blocks/mapblocks.h"
@@ -262,6 +264,32 @@ TEST_F(MapBlocksTest, PowBumpedBounceBlockThrowsUpAndKillsNobody)
     b->collide(&players[1], collision_down, true);
     ASSERT_EQ(mode.kills.size(), 1u);
     EXPECT_EQ(mode.kills[0], (RecordingMode::Pair{0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapBlocksTest, MapKindsMakeTheirBlocks)
+{
+    objtest::MakeSheet(spr_powerupblock, 128, 64);
+    const struct {
+        int16_t kind;
+        BlockType type;
+    } cases[] = {
+        {mapblock_breakable, block_breakable}, {mapblock_powerup, block_powerup},
+        {mapblock_donut, block_donut},         {mapblock_flip, block_flip},
+        {mapblock_bounce, block_bounce},       {mapblock_note, block_note},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<IO_Block> b(CreateMapBlock(c.kind, 96, 128, 0));
+        ASSERT_NE(b, nullptr) << c.kind;
+        EXPECT_EQ(b->getBlockType(), c.type);
+        EXPECT_EQ(b->tileColumn, 3);
+        EXPECT_EQ(b->tileRow, 4);
+        EXPECT_EQ(b->posY, 128);
+    }
+    EXPECT_EQ(CreateMapBlock(mapblock_none, 96, 128, 0), nullptr);
 }
 
 }  // namespace
