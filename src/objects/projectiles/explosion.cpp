@@ -3,6 +3,7 @@
 
 #include "engine/global.h"
 #include "match/gamemode.h"
+#include "match/matchservices.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
 
@@ -37,7 +38,7 @@ bool OMO_Explosion::collide(CPlayer *player)
     if (player->invincible || player->shield)
         return false;
 
-    if (CPlayer *owner = ShotOwner(ownerID)) {
+    if (CPlayer *owner = GetPlayerFromGlobalID(ownerID)) {
         PlayerKilledPlayer(*owner, *player, death_jump, kill_explosion);
     } else {
         // Unlike the other uncredited deaths, the blast makes no death sound.

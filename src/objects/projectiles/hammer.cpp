@@ -7,6 +7,7 @@
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "engine/gfx_sprite.h"
+#include "match/matchservices.h"
 #include "objects/objectcontainer.h"
 #include "objects/objecteffects.h"
 #include "player/player_effects.h"
@@ -135,7 +136,7 @@ void MO_SledgeHammer::explode()
         return;
     }
 
-    CPlayer *owner = ShotOwner(ownerID);
+    CPlayer *owner = GetPlayerFromGlobalID(ownerID);
     const int16_t colorID = owner ? owner->colorID : game_values.playerColor[ownerID];
     for (int16_t i = 0; i < SPLIT_PIECES; i++) {
         const float angle = (GameRandom() % SPLIT_ANGLE_STEPS) * SPLIT_ANGLE_STEP;

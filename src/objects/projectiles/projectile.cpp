@@ -5,6 +5,7 @@
 #include "engine/global.h"
 #include "engine/gfx_sprite.h"
 #include "match/gamemode.h"
+#include "match/matchservices.h"
 #include "objects/objectcontainer.h"
 #include "objects/objecteffects.h"
 #include "player/player_effects.h"
@@ -48,7 +49,7 @@ bool MO_Projectile::hitPlayer(CPlayer *player, int32_t style)
         return false;
 
     // A thrower who has left the match credits nobody.
-    if (CPlayer *thrower = ShotOwner(ownerID))
+    if (CPlayer *thrower = GetPlayerFromGlobalID(ownerID))
         PlayerKilledPlayer(*thrower, *player, death_jump, static_cast<killstyle>(style));
     else
         KillPlayerUncredited(*player);
@@ -91,17 +92,6 @@ void MO_Projectile::moveFree()
         posX -= ARENA_WIDTH;
         exactX = posX;
     }
-}
-
-CPlayer *ShotOwner(int16_t ownerID)
-{
-    if (ownerID < 0)
-        return nullptr;
-    for (int16_t i = 0; i < list_players_cnt; i++) {
-        if (list_players[i] && list_players[i]->globalID == ownerID)
-            return list_players[i];
-    }
-    return nullptr;
 }
 
 bool LaunchShot(CObjectContainer &container, MO_Projectile *shot)

@@ -113,10 +113,6 @@ class OMO_Explosion : public IO_OverMapObject
     int16_t age;
 };
 
-// The thrower of a shot or owner of a blast while he is in the match, or
-// null (no owner, or he has left).
-CPlayer *ShotOwner(int16_t ownerID);
-
 // Adds a shot to its container and counts it for its thrower only when the
 // container accepted it. Returns whether it was added.
 bool LaunchShot(CObjectContainer &container, MO_Projectile *shot);
