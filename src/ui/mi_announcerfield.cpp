@@ -10,17 +10,9 @@
 
 MI_AnnouncerField::MI_AnnouncerField(gfxSprite *sprite, int16_t x, int16_t y, const char *title, int16_t width,
                                      int16_t valueIndent, SimpleFileList *list)
-    : UI_Control(x, y), sprite(sprite), title(title), width(static_cast<uint16_t>(width)), valueIndent(valueIndent),
-      leftArrow(nullptr), rightArrow(nullptr), list(list)
+    : MI_ValueField(sprite, x, y, title, width, valueIndent), list(list)
 {
     UpdateName();
-    CreateFieldArrows(sprite, x, y, width, valueIndent, leftArrow, rightArrow);
-}
-
-MI_AnnouncerField::~MI_AnnouncerField()
-{
-    delete leftArrow;
-    delete rightArrow;
 }
 
 void MI_AnnouncerField::UpdateName()
@@ -59,21 +51,7 @@ MenuCodeEnum MI_AnnouncerField::SendInput(CPlayerInput *playerInput)
     }
 }
 
-MenuCodeEnum MI_AnnouncerField::Modify(bool modify)
+const char *MI_AnnouncerField::ValueText() const
 {
-    SetFieldModifying(*this, leftArrow, rightArrow, modify);
-    return menucode_modify_accepted;
-}
-
-void MI_AnnouncerField::Update()
-{
-    UpdateFieldArrows(leftArrow, rightArrow);
-}
-
-void MI_AnnouncerField::Draw()
-{
-    if (!isVisible)
-        return;
-    DrawValueField(*sprite, posX, posY, static_cast<int16_t>(width), valueIndent, isSelected, title,
-                   currentName.c_str(), leftArrow, rightArrow);
+    return currentName.c_str();
 }

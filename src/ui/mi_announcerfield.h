@@ -9,34 +9,24 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/uicontrol.h"
+#include "ui/mi_valuefield.h"
 
-class gfxSprite;
-class MI_Image;
 class SimpleFileList;
 
-class MI_AnnouncerField : public UI_Control
+class MI_AnnouncerField : public MI_ValueField
 {
   public:
     MI_AnnouncerField(gfxSprite *sprite, int16_t x, int16_t y, const char *title, int16_t width,
                       int16_t valueIndent, SimpleFileList *list);
-    ~MI_AnnouncerField() override;
-
-    void Update() override;
-    void Draw() override;
     MenuCodeEnum SendInput(CPlayerInput *playerInput) override;
-    MenuCodeEnum Modify(bool modify) override;
 
     // currentName = the current entry's file or folder name without its
     // last extension; empty when the list is empty.
     void UpdateName();
 
-    gfxSprite *sprite;
-    const char *title;
-    uint16_t width;
-    int16_t valueIndent;
     std::string currentName;
-    MI_Image *leftArrow;
-    MI_Image *rightArrow;
     SimpleFileList *list;
+
+  protected:
+    const char *ValueText() const override;
 };

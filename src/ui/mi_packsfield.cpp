@@ -8,7 +8,7 @@ MI_PacksField::MI_PacksField(gfxSprite *sprite, int16_t x, int16_t y, const char
 {
 }
 
-MI_PacksField::~MI_PacksField() = default;
+
 
 MenuCodeEnum MI_PacksField::SendInput(CPlayerInput *playerInput)
 {

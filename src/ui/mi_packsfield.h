@@ -11,7 +11,6 @@ class MI_PacksField : public MI_AnnouncerField
   public:
     MI_PacksField(gfxSprite *sprite, int16_t x, int16_t y, const char *title, int16_t width, int16_t valueIndent,
                   SimpleFileList *list, MenuCodeEnum changeCode);
-    ~MI_PacksField() override;
 
     // changeCode when the current entry changed, else what the announcer
     // field answers (0, or menucode_control_done on leaving).

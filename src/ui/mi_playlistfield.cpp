@@ -18,16 +18,8 @@ constexpr int MENU_MUSIC_SLOT = 2;
 
 MI_PlaylistField::MI_PlaylistField(gfxSprite *sprite, int16_t x, int16_t y, const char *title, int16_t width,
                                    int16_t valueIndent)
-    : UI_Control(x, y), sprite(sprite), title(title), width(static_cast<uint16_t>(width)), valueIndent(valueIndent),
-      leftArrow(nullptr), rightArrow(nullptr)
+    : MI_ValueField(sprite, x, y, title, width, valueIndent)
 {
-    CreateFieldArrows(sprite, x, y, width, valueIndent, leftArrow, rightArrow);
-}
-
-MI_PlaylistField::~MI_PlaylistField()
-{
-    delete leftArrow;
-    delete rightArrow;
 }
 
 void MI_PlaylistField::RestartMenuMusic()
@@ -67,24 +59,8 @@ MenuCodeEnum MI_PlaylistField::SendInput(CPlayerInput *playerInput)
     return menucode_none;
 }
 
-MenuCodeEnum MI_PlaylistField::Modify(bool modify)
+const char *MI_PlaylistField::ValueText() const
 {
-    SetFieldModifying(*this, leftArrow, rightArrow, modify);
-    return menucode_modify_accepted;
-}
-
-void MI_PlaylistField::Update()
-{
-    UpdateFieldArrows(leftArrow, rightArrow);
-}
-
-void MI_PlaylistField::Draw()
-{
-    if (!isVisible)
-        return;
     const size_t pack = static_cast<size_t>(musiclist.currentPack);
-    const char *name = musiclist.currentPack >= 0 && pack < musiclist.packs.size() ? musiclist.packs[pack]->name.c_str()
-                                                                                   : "";
-    DrawValueField(*sprite, posX, posY, static_cast<int16_t>(width), valueIndent, isSelected, title, name, leftArrow,
-                   rightArrow);
+    return musiclist.currentPack >= 0 && pack < musiclist.packs.size() ? musiclist.packs[pack]->name.c_str() : "";
 }

@@ -7,29 +7,17 @@
 
 #include <cstdint>
 
-#include "ui/uicontrol.h"
+#include "ui/mi_valuefield.h"
 
-class gfxSprite;
-class MI_Image;
-
-class MI_PlaylistField : public UI_Control
+class MI_PlaylistField : public MI_ValueField
 {
   public:
     MI_PlaylistField(gfxSprite *sprite, int16_t x, int16_t y, const char *title, int16_t width,
                      int16_t valueIndent);
-    ~MI_PlaylistField() override;
-
-    void Update() override;
-    void Draw() override;
     MenuCodeEnum SendInput(CPlayerInput *playerInput) override;
-    MenuCodeEnum Modify(bool modify) override;
 
-    gfxSprite *sprite;
-    const char *title;
-    uint16_t width;
-    int16_t valueIndent;
-    MI_Image *leftArrow;
-    MI_Image *rightArrow;
+  protected:
+    const char *ValueText() const override;
 
   private:
     void RestartMenuMusic();
