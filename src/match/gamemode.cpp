@@ -6,6 +6,9 @@
 #include "engine/gamerandom.h"
 #include "engine/global.h"
 #include "engine/sfx.h"
+#include "match/modes/chicken.h"
+#include "match/modes/owned.h"
+#include "match/modes/tag.h"
 #include "match/score.h"
 #include "player/player.h"
 
@@ -254,20 +257,6 @@ CGM_CaptureTheFlag::CGM_CaptureTheFlag()
     SetupModeStrings("Capture The Flag", "Flags", 5);
 }
 
-CGM_Chicken::CGM_Chicken()
-{
-    modeType = mode_chicken;
-    goal = 200;
-    SetupModeStrings("Chicken", "Points", 50);
-}
-
-CGM_Tag::CGM_Tag()
-{
-    modeType = mode_tag;
-    goal = 200;
-    SetupModeStrings("Tag", "Points", 50);
-}
-
 CGM_Star::CGM_Star()
 {
     modeType = mode_star;
@@ -294,13 +283,6 @@ CGM_Race::CGM_Race()
     modeType = mode_race;
     goal = 10;
     SetupModeStrings("Race", "Laps", 5);
-}
-
-CGM_Owned::CGM_Owned()
-{
-    modeType = mode_owned;
-    goal = 200;
-    SetupModeStrings("Owned", "Points", 50);
 }
 
 CGM_Frenzy::CGM_Frenzy()

@@ -135,18 +135,6 @@ class CGM_CaptureTheFlag : public CGameMode
     CGM_CaptureTheFlag();
 };
 
-class CGM_Chicken : public CGameMode
-{
-  public:
-    CGM_Chicken();
-};
-
-class CGM_Tag : public CGameMode
-{
-  public:
-    CGM_Tag();
-};
-
 class CGM_Star : public CGM_TimeLimit
 {
   public:
@@ -172,12 +160,6 @@ class CGM_Race : public CGameMode
 
     // The goal each team must reach next (bots steer for it).
     int16_t nextGoal[4] = {};
-};
-
-class CGM_Owned : public CGameMode
-{
-  public:
-    CGM_Owned();
 };
 
 class CGM_Frenzy : public CGM_Frag

@@ -348,6 +348,9 @@ void collisionhandler_p2p(CPlayer &a, CPlayer &b);
 void _collisionhandler_p2p_pushback(CPlayer &left, CPlayer &right);
 // The tag of Tag mode passes from `from` to `to` (both must be playing).
 void TransferTag(CPlayer &from, CPlayer &to);
+// The tag passes whatever the two players are doing (a kill by the tagged
+// player): the old holder gets a short shield, the new one the "Tagged!" text.
+void PassTag(CPlayer &from, CPlayer &to);
 
 // ---- kills (player_kills.cpp) ----
 void PlayerKilledPlayer(CPlayer &killer, CPlayer &victim, int16_t deathStyle, killstyle style);

@@ -2,7 +2,6 @@
 // kills or bounces, and otherwise the two push each other apart. The tag of
 // Tag mode passes on the way.
 
-#include "engine/eyecandy_effects.h"
 #include "engine/global.h"
 #include "engine/sfx.h"
 #include "match/gamemode.h"
@@ -11,7 +10,6 @@
 
 namespace {
 constexpr int16_t TAG_SHIELD_FRAMES = 60;
-constexpr float TAG_TEXT_VELOCITY = -13.5f;
 constexpr float STOMP_KILL_SPEED = 1.0f;  // a softer landing only bounces
 
 // Pushing apart: the boxes end 2 pixels apart, directly or across the edge.
@@ -50,18 +48,22 @@ void StoreSpeed(CPlayer &p, float speed)
 }
 } // namespace
 
-void TransferTag(CPlayer &from, CPlayer &to)
+void PassTag(CPlayer &from, CPlayer &to)
 {
     CGameMode *mode = game_values.gameMode;
-    if (!mode || from.state != player_ready || to.state != player_ready)
+    if (!mode)
         return;
     mode->taggedPlayer = &to;
     from.shield = true;
     from.shieldTimer = TAG_SHIELD_FRAMES;
-    eyecandyfront.add(new EC_GravText(&game_font_large, int16_t(to.posX + PLAYER_BOX_WIDTH / 2),
-                                      int16_t(to.posY + PLAYER_BOX_HEIGHT), "Tagged!", TAG_TEXT_VELOCITY));
-    AddPlayerPuff(int16_t(to.posX - PLAYER_FRAME_OFFSET_X), int16_t(to.posY - PLAYER_FRAME_OFFSET_Y));
-    ifSoundOnPlay(sfx_transform);
+    AnnounceRole(to, "Tagged!");
+}
+
+void TransferTag(CPlayer &from, CPlayer &to)
+{
+    if (from.state != player_ready || to.state != player_ready)
+        return;
+    PassTag(from, to);
 }
 
 void collisionhandler_p2p(CPlayer &a, CPlayer &b)
