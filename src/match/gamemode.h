@@ -179,6 +179,9 @@ class CGM_Boss : public CGameMode
   public:
     CGM_Boss();
 
+    // The player whose hit (or star touch) beat the boss wins.
+    void SetWinner(CPlayer *player);
+
     int16_t bossType;
 };
 

@@ -6,8 +6,12 @@
 
 #include "engine/gamestate.h"
 #include "engine/global.h"
+#include "match/gamemode.h"
+#include "match/score.h"
+#include "objects/enemies/walkingenemies.h"
 #include "objects/object.h"
 #include "player/player.h"
+#include "player/player_effects.h"
 
 namespace {
 constexpr float GAP = 0.2f;
@@ -148,8 +152,22 @@ bool IO_Block::hitright(IO_MovingObject *object)
 
 void IO_Block::BounceMovingObject(IO_MovingObject *object)
 {
-    // Walking enemies die on a bumped block; they bring that rule along.
-    object->velY = BUMP_THROW_VELOCITY;
+    auto *enemy = dynamic_cast<MO_Plodkin *>(object);
+    if (!enemy) {
+        object->velY = BUMP_THROW_VELOCITY;
+        return;
+    }
+
+    // A walking enemy on a bumped block is knocked out, for the bumper.
+    ifSoundOnPlay(sfx_kicksound);
+    enemy->Die();
+    game_values.hammerKillStreak = 0;
+    const CGameMode *mode = game_values.gameMode;
+    if (bumpedBy && !(mode && mode->gameOver)) {
+        AddAwardKill(bumpedBy, nullptr, enemy->killStyle);
+        if (bumpedBy->teamScore)
+            bumpedBy->teamScore->AdjustScore(1);
+    }
 }
 
 void IO_Block::BumpPlayerOnTop(CPlayer *player)

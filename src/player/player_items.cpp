@@ -8,6 +8,7 @@
 #include "match/gamemode.h"
 #include "match/playerswap.h"
 #include "objects/carried/carriedobject.h"
+#include "objects/enemies/hazards.h"
 #include "objects/objectcontainer.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
@@ -279,9 +280,12 @@ void CPlayer::useStoredItem(int16_t item)
     case powerup_mysterymushroom:
         SwapPlayers(localID);
         break;
+    case powerup_fizzlet:
+        LaunchPlayerLavaBalls(*this);
+        break;
     default:
         // Poison and the spare statue suit do nothing; the stored shells
-        // and lava balls come with the carried objects and the hazards.
+        // come with the carried objects.
         break;
     }
 }

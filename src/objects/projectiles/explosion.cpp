@@ -4,6 +4,7 @@
 #include "engine/global.h"
 #include "match/gamemode.h"
 #include "match/matchservices.h"
+#include "objects/enemies/explosioncontacts.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
 
@@ -49,8 +50,7 @@ bool OMO_Explosion::collide(CPlayer *player)
     return true;
 }
 
-void OMO_Explosion::collide(IO_MovingObject *)
+void OMO_Explosion::collide(IO_MovingObject *object)
 {
-    // Walking enemies, fish, missiles, shells, throw blocks and the boss
-    // are destroyed or damaged here once they exist; nothing else is hurt.
+    ExplosionHitsObject(*this, *object);
 }

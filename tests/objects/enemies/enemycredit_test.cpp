@@ -1,0 +1,173 @@
+// Who is credited when an object kills a walking enemy or a fish, what it
+// is worth in and outside Stomp mode, and the hammer streak.
+
+#include <functional>
+#include <string>
+
+#include "objects/enemies/enemies_testkit.h"
+#include "objects/enemies/enemyrules.h"
+
+namespace {
+
+using enemytest::EnemiesTest;
+using objtest::Players;
+
+// A boomerang in flight, as far as enemies can tell.
+class PosingBoomerang : public MO_Projectile
+{
+  public:
+    PosingBoomerang(int16_t owner)
+        : MO_Projectile(&spr_fireball, 100, 150, 4, 5, 1, owner, owner)
+    {
+        movingObjectType = movingobject_boomerang;
+    }
+    void update() override {}
+    void draw() override {}
+};
+
+struct Killer {
+    std::string name;
+    std::function<IO_MovingObject *(int16_t owner)> make;
+    int16_t streakAfter;  // from a streak of 5, in Stomp mode
+    bool survives;        // the killing object is still there afterwards
+};
+
+std::vector<Killer> Killers()
+{
+    return {
+        {"fireball", [](int16_t o) { return new MO_Fireball(&spr_fireball, 100, 150, 4, true, 5, o, o, 0); }, 0, false},
+        {"missile", [](int16_t o) { return new OMO_Blastbolt(&spr_blastbolt, 150, 2.0f, o, false); }, 0, false},
+        {"hammer",
+         [](int16_t o) { return new MO_Hammer(&spr_hammer, 100, 150, 6, 2.0f, -8.5f, 5, o, o, 0, false); }, 6,
+         false},
+        {"boomerang", [](int16_t o) { return new PosingBoomerang(o); }, 0, false},
+        {"sledge hammer",
+         [](int16_t o) {
+             return new MO_SledgeHammer(&spr_sledgehammer, 100, 150, 8, 2.0f, -8.5f, 5, o, o, 0, false);
+         },
+         7, false},
+        {"big fireball",
+         [](int16_t o) { return new MO_SuperFireball(&spr_superfireball, 100, 150, 4, 2.0f, 0.0f, 4, o, o, 0); },
+         0, false},
+        {"lava ball", [](int16_t o) { return new OMO_Fizzlet(&spr_fizzlet, 100, -9.0f, o, o, o); }, 0, true},
+    };
+}
+
+class EnemyCreditTest : public EnemiesTest
+{
+};
+
+TEST_F(EnemyCreditTest, KillingKindsInAndOutsideStomp)
+{
+    struct ModeCase {
+        std::string name;
+        int32_t modeType;
+        bool gameOver;
+        bool credited;
+    };
+    const ModeCase modes[] = {
+        {"Stomp", mode_stomp, false, true},
+        {"Classic", mode_classic, false, false},
+        {"Stomp after game over", mode_stomp, true, false},
+    };
+    for (const ModeCase &m : modes) {
+        for (const Killer &k : Killers()) {
+            for (bool fish : {false, true}) {
+                const std::string name = m.name + ", " + k.name + (fish ? ", fish" : ", mushroom");
+                objtest::ClearContainers();
+                Players players(2);
+                givePlayers(players, 2);
+                mode.modeType = m.modeType;
+                mode.gameOver = m.gameOver;
+                game_values.hammerKillStreak = 5;
+
+                IO_MovingObject *enemy;
+                if (fish) {
+                    enemy = new OMO_Finflap(&spr_finflap);
+                    ASSERT_TRUE(objectsfront.add(enemy));
+                } else {
+                    enemy = active(plodkin(), 100, 150);
+                    ASSERT_TRUE(objectcollisionitems.add(enemy));
+                }
+                IO_MovingObject *killer = k.make(1);
+                ASSERT_TRUE(objectsfront.add(killer));
+
+                enemy->collide(killer);
+                EXPECT_TRUE(enemy->dead) << name;
+                EXPECT_EQ(players[1].killsInRow, m.credited ? 1 : 0) << name;
+                EXPECT_EQ(teamScores[1].points, m.credited ? 1 : 0) << name;
+                EXPECT_EQ(players[0].killsInRow + teamScores[0].points, 0) << name;
+                EXPECT_EQ(game_values.hammerKillStreak, m.credited ? k.streakAfter : 5) << name;
+                EXPECT_EQ(killer->dead, !k.survives) << name;
+            }
+        }
+    }
+}
+
+TEST_F(EnemyCreditTest, CreditGoesOnlyToAPlayerStillInTheMatch)
+{
+    mode.modeType = mode_stomp;
+    for (const Killer &k : Killers()) {
+        objtest::ClearContainers();
+        Players players(2);
+        givePlayers(players, 2);
+        MO_Plodkin *enemy = active(plodkin(), 100, 150);
+        ASSERT_TRUE(objectcollisionitems.add(enemy));
+        IO_MovingObject *killer = k.make(3);  // player 3 has left
+        ASSERT_TRUE(objectsfront.add(killer));
+        enemy->collide(killer);
+        EXPECT_TRUE(enemy->dead) << k.name;
+        for (int t = 0; t < 2; t++)
+            EXPECT_EQ(teamScores[t].points, 0) << k.name;
+    }
+}
+
+TEST_F(EnemyCreditTest, ObjectsThatDoNotKillLeaveTheEnemyWalking)
+{
+    Players players(1);
+    givePlayers(players, 1);
+    mode.modeType = mode_stomp;
+    objtest::FakeMover restingShell(movingobject_shell, 2);
+    objtest::FakeMover item(movingobject_powerup, 1);
+    objtest::FakeMover egg(movingobject_egg, 0);
+    MO_Carapon *enemy = active(carapon(false), 100, 150);
+    ASSERT_TRUE(objectcollisionitems.add(enemy));
+    for (IO_MovingObject *o : {static_cast<IO_MovingObject *>(&restingShell), static_cast<IO_MovingObject *>(&item),
+                               static_cast<IO_MovingObject *>(&egg)}) {
+        enemy->collide(o);
+        EXPECT_FALSE(enemy->dead) << o->movingObjectType;
+        EXPECT_FALSE(o->dead) << o->movingObjectType;
+    }
+
+    // While appearing nothing touches it.
+    MO_Plodkin *appearing = plodkin();
+    ASSERT_TRUE(objectcollisionitems.add(appearing));
+    MO_Fireball shot(&spr_fireball, 100, 150, 4, true, 5, 0, 0, 0);
+    appearing->collide(&shot);
+    EXPECT_FALSE(appearing->dead);
+    EXPECT_FALSE(shot.dead);
+}
+
+TEST_F(EnemyCreditTest, BumpedBlockKnocksOutAnEnemyForTheBumper)
+{
+    Players players(1);
+    givePlayers(players, 1);
+    IO_Block block(nullptr, 96, 192);
+    MO_Plodkin *enemy = active(plodkin(), 100, 172);
+    ASSERT_TRUE(objectcollisionitems.add(enemy));
+    game_values.hammerKillStreak = 2;
+    block.bumpedBy = &players[0];
+    block.BounceMovingObject(enemy);
+    EXPECT_TRUE(enemy->dead);
+    EXPECT_EQ(players[0].killsInRow, 1);
+    EXPECT_EQ(teamScores[0].points, 1);
+    EXPECT_EQ(game_values.hammerKillStreak, 0);
+
+    // Anything else is thrown up.
+    objtest::FakeMover item(movingobject_powerup, 1);
+    block.BounceMovingObject(&item);
+    EXPECT_FLOAT_EQ(item.velY, -5.0f);
+    EXPECT_FALSE(item.dead);
+}
+
+}  // namespace
