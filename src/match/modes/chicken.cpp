@@ -98,10 +98,7 @@ int16_t CGM_Chicken::playerkilledself(CPlayer &player)
 
 void CGM_Chicken::playerextraguy(CPlayer &player, short lives)
 {
-    if (gameOver)
-        return;
-    AddTeamPoints(player, EXTRA_LIFE_POINTS * lives);
-    CheckWinner(player);
+    ExtraLifeTowardsGoal(*this, player, EXTRA_LIFE_POINTS * lives, GoalWarning::FourFifths, GoalCap::CutToGoal);
 }
 
 int16_t CGM_Chicken::CheckWinner(CPlayer &player)

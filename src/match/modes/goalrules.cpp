@@ -19,9 +19,13 @@ bool NearGoal(int16_t points, int16_t goal, GoalWarning warning)
 
 int16_t TestTeamGoal(CGameMode &mode, CPlayer &player, GoalWarning warning, GoalCap cap)
 {
+    return TestTeamGoal(mode, *player.teamScore, player.teamID, warning, cap);
+}
+
+int16_t TestTeamGoal(CGameMode &mode, CScore &team, int16_t teamID, GoalWarning warning, GoalCap cap)
+{
     if (mode.goal == GOAL_UNLIMITED)
         return 0;
-    CScore &team = *player.teamScore;
     if (team.points < mode.goal) {
         if (!mode.warningPlayed && NearGoal(team.points, mode.goal, warning))
             mode.playwarningsound();
@@ -31,7 +35,7 @@ int16_t TestTeamGoal(CGameMode &mode, CPlayer &player, GoalWarning warning, Goal
         team.points = mode.goal;
         team.SetDigitCounters();
     }
-    mode.DeclareWinner(player.teamID);
+    mode.DeclareWinner(teamID);
     return 1;
 }
 
@@ -42,6 +46,14 @@ int16_t TestAllTeamGoals(CGameMode &mode, GoalWarning warning, GoalCap cap)
             return 1;
     }
     return 0;
+}
+
+void ThinkTowardsGoal(CGameMode &mode, GoalWarning warning, GoalCap cap)
+{
+    if (mode.gameOver)
+        mode.displayplayertext();
+    else
+        TestAllTeamGoals(mode, warning, cap);
 }
 
 void AddTeamPoints(CPlayer &player, int delta)
@@ -55,4 +67,12 @@ int16_t KnockOutIfEmpty(CPlayer &player)
         return 0;
     RemoveTeam(player.teamID);
     return 1;
+}
+
+int16_t ExtraLifeTowardsGoal(CGameMode &mode, CPlayer &player, int points, GoalWarning warning, GoalCap cap)
+{
+    if (mode.gameOver)
+        return 0;
+    AddTeamPoints(player, points);
+    return TestTeamGoal(mode, player, warning, cap);
 }

@@ -84,10 +84,7 @@ int16_t CGM_Owned::playerkilledself(CPlayer &player)
 
 void CGM_Owned::playerextraguy(CPlayer &player, short lives)
 {
-    if (gameOver)
-        return;
-    AddTeamPoints(player, EXTRA_LIFE_POINTS * lives);
-    CheckWinner(player);
+    ExtraLifeTowardsGoal(*this, player, EXTRA_LIFE_POINTS * lives, GoalWarning::FourFifths, GoalCap::CutToGoal);
 }
 
 int16_t CGM_Owned::CheckWinner(CPlayer &player)
