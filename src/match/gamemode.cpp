@@ -8,6 +8,7 @@
 #include "engine/sfx.h"
 #include "match/modes/chicken.h"
 #include "match/modes/owned.h"
+#include "match/modes/stomp.h"
 #include "match/modes/tag.h"
 #include "match/score.h"
 #include "player/player.h"
@@ -233,14 +234,6 @@ CGM_Classic::CGM_Classic()
     modeType = mode_classic;
     goal = 10;
     SetupModeStrings("Classic", "Lives", 5);
-}
-
-CGM_Stomp::CGM_Stomp()
-{
-    modeType = mode_stomp;
-    // options.bin is expected to supply the goal; without one, play to 20.
-    goal = 20;
-    SetupModeStrings("Stomp", "Kills", 10);
 }
 
 CGM_Eggs::CGM_Eggs()

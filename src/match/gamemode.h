@@ -117,12 +117,6 @@ class CGM_Classic : public CGameMode
     void playerextraguy(CPlayer &player, short lives) override;
 };
 
-class CGM_Stomp : public CGameMode
-{
-  public:
-    CGM_Stomp();
-};
-
 class CGM_Eggs : public CGameMode
 {
   public:
