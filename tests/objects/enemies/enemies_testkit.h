@@ -35,8 +35,8 @@ inline void MakeEnemySheets()
     MakeSheet(spr_crushlock, 64, 64);
     MakeSheet(spr_drakhornfire, 96, 320);       // 3 frames, 10 rows of 32
     MakeSheet(spr_explosion, 384, 128);         // 2 frames of 192 x 128
-    MakeSheet(spr_thudmaws, 512, 192);          // 8 columns, 3 rows of 64
-    MakeSheet(spr_thudmawsdead, 64, 192);
+    MakeSheet(spr_thudmaws, 384, 192);          // 8 columns of 48, 3 rows of 64
+    MakeSheet(spr_thudmawsdead, 48, 192);
     MakeSheet(spr_fireball, 64, 288);
     MakeSheet(spr_superfireball, 128, 640);
     MakeSheet(spr_hammer, 168, 112);

@@ -84,7 +84,7 @@ TEST_F(ThudmawTest, StartsIdleAtPlaceTwoFacingLeftAndActsInItsFirstUpdate)
         EXPECT_GE(b->hitPoints, 5);
         EXPECT_LE(b->hitPoints, 8);
         EXPECT_EQ(b->frameRowY, type * 64);
-        EXPECT_EQ(b->frameWidth, 64);
+        EXPECT_EQ(b->frameWidth, 48);
         EXPECT_EQ(b->frameHeight, 64);
         EXPECT_EQ(b->movingObjectType, movingobject_thudmaw);
         b->update();
@@ -276,7 +276,7 @@ TEST_F(ThudmawTest, ThrowsItsTypesProjectileWithinTheSpeedRanges)
                     EXPECT_NE(dynamic_cast<MO_SuperFireball *>(shot), nullptr);
                     EXPECT_GE(shot->velY, -4.0f);
                     EXPECT_LE(shot->velY, 4.0f);
-                    EXPECT_EQ(shot->posX, right ? 296 + 64 - 32 : 296 - 16);
+                    EXPECT_EQ(shot->posX, right ? 296 + 48 - 32 : 296 - 16);
                 }
             }
         }
