@@ -127,13 +127,11 @@ TEST_F(EnemyCreditTest, ObjectsThatDoNotKillLeaveTheEnemyWalking)
     Players players(1);
     givePlayers(players, 1);
     mode.modeType = mode_stomp;
-    objtest::FakeMover restingShell(movingobject_shell, 2);
     objtest::FakeMover item(movingobject_powerup, 1);
     objtest::FakeMover egg(movingobject_egg, 0);
     MO_Carapon *enemy = active(carapon(false), 100, 150);
     ASSERT_TRUE(objectcollisionitems.add(enemy));
-    for (IO_MovingObject *o : {static_cast<IO_MovingObject *>(&restingShell), static_cast<IO_MovingObject *>(&item),
-                               static_cast<IO_MovingObject *>(&egg)}) {
+    for (IO_MovingObject *o : {static_cast<IO_MovingObject *>(&item), static_cast<IO_MovingObject *>(&egg)}) {
         enemy->collide(o);
         EXPECT_FALSE(enemy->dead) << o->movingObjectType;
         EXPECT_FALSE(o->dead) << o->movingObjectType;

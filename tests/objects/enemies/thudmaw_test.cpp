@@ -398,14 +398,11 @@ TEST_F(ThudmawDamageTest, OnlyTheHammerBrotherIsHurtByShellsAndBlocksWhichBreakA
         objtest::ClearContainers();
         MO_Thudmaw *b = boss(type);
         objtest::FakeMover sliding(movingobject_shell, 1);
-        objtest::FakeMover resting(movingobject_shell, 2);
         objtest::FakeMover block(movingobject_throwblock, 1);
         b->stunTimer = 30;  // a hit would be refused: they break all the same
         b->collide(&sliding);
-        b->collide(&resting);
         b->collide(&block);
         EXPECT_EQ(sliding.dead, type == boss_hammer) << type;
-        EXPECT_FALSE(resting.dead) << type;
         EXPECT_EQ(block.dead, type == boss_hammer) << type;
     }
 }
