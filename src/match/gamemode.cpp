@@ -6,6 +6,7 @@
 #include "engine/gamerandom.h"
 #include "engine/global.h"
 #include "engine/sfx.h"
+#include "match/modes/boss.h"
 #include "match/modes/chicken.h"
 #include "match/modes/owned.h"
 #include "match/modes/stomp.h"
@@ -290,12 +291,6 @@ CGM_Survival::CGM_Survival()
     modeType = mode_survival;
     goal = 20;
     std::snprintf(modeName, sizeof(modeName), "%s", "Survival");
-}
-
-CGM_Boss::CGM_Boss() : bossType(boss_hammer)
-{
-    modeType = mode_boss;
-    SetupModeStrings("Boss", "Lives", 5);
 }
 
 void CreateGameModes()

@@ -168,17 +168,6 @@ class CGM_Survival : public CGM_Classic
     CGM_Survival();
 };
 
-class CGM_Boss : public CGameMode
-{
-  public:
-    CGM_Boss();
-
-    // The player whose hit (or star touch) beat the boss wins.
-    void SetWinner(CPlayer *player);
-
-    int16_t bossType;
-};
-
 // Take players out of the match; the match loop deletes them at the end of
 // the frame.
 void RemovePlayersButTeam(int16_t team);

@@ -1,5 +1,6 @@
 #include "match/matchmusic.h"
 
+#include "engine/gamestate.h"
 #include "engine/global.h"
 #include "engine/sfx.h"
 #include "match/gamemode.h"
@@ -85,6 +86,9 @@ void MatchMusicCheck()
         return;
     }
     if (g_trackFailed || AnyMusicSoundPlaying() || GameOver())
+        return;
+    // The fade to the boss has stopped the match track for good.
+    if (game_values.gameState == gamestate_match_starting)
         return;
     StartNextOrSameTrack();
     if (!g_device->musicPlaying())

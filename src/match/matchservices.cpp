@@ -12,6 +12,7 @@
 #include "engine/sfx.h"
 #include "map/map.h"
 #include "match/gamemode.h"
+#include "match/modes/boss.h"
 #include "match/score.h"
 #include "objects/blocks/mapblocks.h"
 #include "objects/objectcontainer.h"
@@ -27,6 +28,7 @@ constexpr int HAMMER_PEEKER_CHANCE = 3;       // one in three
 constexpr int32_t PEEKER_MIN_FRAMES = 90;
 constexpr int32_t PEEKER_EXTRA_FRAMES = 90;
 constexpr int16_t NO_BOSS_PEEKER = -1;
+constexpr int16_t BOSS_FADE_STEP = 2;
 
 void StopIfSoundOn(sfxSound &sound)
 {
@@ -187,9 +189,27 @@ int16_t CountAliveTeams(int16_t *team)
     return count;
 }
 
-void EnterBossMode(int16_t)
+void EnterBossMode(int16_t bossType)
 {
-    // The boss encounter brings the switch to the boss match.
+    CGameMode *mode = game_values.gameMode;
+    if (game_values.gameState != gamestate_match_running || !mode || mode->modeType == mode_boss)
+        return;
+    if (auto *boss = dynamic_cast<CGM_Boss *>(bossgamemode))
+        boss->SetBossType(bossType);
+
+    // The screen darkens; the match loop switches when the shade is full.
+    game_values.fadeStep = BOSS_FADE_STEP;
+    game_values.fadeAlpha = BOSS_FADE_STEP;
+
+    backgroundmusic[MATCH_TRACK].stop();
+    StopIfSoundOn(sfx_invinciblemusic);
+    StopIfSoundOn(sfx_timewarning);
+    StopIfSoundOn(sfx_slowdownmusic);
+    StopIfSoundOn(sfx_drakhornlaugh);
+    if (game_values.soundOn)
+        sfx_secret.play();
+
+    game_values.gameState = gamestate_match_starting;
 }
 
 void AddHammerKill(int16_t n)

@@ -1,6 +1,7 @@
 #include "match/rungame.h"
 
 #include <cstdio>
+#include <string>
 
 #include <SDL.h>
 
@@ -19,6 +20,7 @@
 #include "match/matcheffects.h"
 #include "match/matchmusic.h"
 #include "match/matchservices.h"
+#include "match/modes/boss.h"
 #include "match/matchstart.h"
 #include "match/score.h"
 #include "match/scoreboxes.h"
@@ -300,10 +302,16 @@ void SwitchToBoss()
     game_values.gameMode = bossgamemode;
 
     const int16_t type = static_cast<CGM_Boss *>(bossgamemode)->bossType;
-    if (type >= 0 && type < NUM_BOSS_MAPS)
-        g_map.loadMap(convertPath(BOSS_MAPS[type]), read_full);
+    if (type >= 0 && type < NUM_BOSS_MAPS) {
+        const std::string path = convertPath(BOSS_MAPS[type]);
+        if (!g_map.loadMap(path, read_full))
+            printf("The boss map %s could not be loaded\n", path.c_str());
+    }
 
-    LoadMatchBackground();
+    // The match goes on with what the loaders left: the map and picture
+    // drawing skip what is missing.
+    if (!LoadMatchBackground())
+        printf("The background of the boss map %s could not be loaded\n", g_map.backgroundFile);
     g_map.predrawbackground(spr_background, spr_backmap);
     g_map.predrawforeground(spr_frontmap);
     LoadMapObjects();

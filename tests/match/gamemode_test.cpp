@@ -5,6 +5,7 @@
 
 #include "engine/global.h"
 #include "match/gamemode.h"
+#include "match/modes/boss.h"
 #include "match/score.h"
 
 namespace {

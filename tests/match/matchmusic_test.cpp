@@ -145,6 +145,20 @@ TEST_F(MatchMusic, FrameCheckRestartsTheTrackEvenWithMusicOffButNotAfterGameOver
     EXPECT_TRUE(mixer.calls.empty());
 }
 
+TEST_F(MatchMusic, NoTrackRestartsDuringTheFadeToTheBoss)
+{
+    // The secret sound of the boss entry may end before the shade is full.
+    game_values.gameState = gamestate_match_starting;
+    for (bool next : {false, true}) {
+        game_values.playNextMusic = next;
+        mixer.calls.clear();
+        MatchMusicCheck();
+        fResumeMusic = false;
+        musicfinished();
+        EXPECT_TRUE(mixer.calls.empty()) << next;
+    }
+}
+
 TEST_F(MatchMusic, InvincibilityMusicTakesOverAndHandsBackInTheSameFrame)
 {
     game_values.playerInvincible = true;

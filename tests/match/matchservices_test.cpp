@@ -9,6 +9,7 @@
 #include "engine/eyecandy.h"
 #include "map/map.h"
 #include "match/matchservices.h"
+#include "match/modes/boss.h"
 #include "match_testkit.h"
 #include "objects/objectcontainer.h"
 

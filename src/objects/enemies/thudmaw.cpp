@@ -6,6 +6,7 @@
 #include "engine/global.h"
 #include "match/gamemode.h"
 #include "match/matchservices.h"
+#include "match/modes/boss.h"
 #include "objects/enemies/carriedcontacts.h"
 #include "objects/enemies/enemyrules.h"
 #include "objects/enemies/thudmaw.h"

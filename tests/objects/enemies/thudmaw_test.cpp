@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gamerandom.h"
+#include "match/modes/boss.h"
 #include "objects/enemies/enemies_testkit.h"
 
 namespace {
@@ -291,14 +292,22 @@ class ThudmawDamageTest : public ThudmawTest
         ThudmawTest::SetUp();
         saved = game_values.gameMode;
         game_values.gameMode = &bossMode;
+        // The win ranks the team scores.
+        for (int t = 0; t < NUM_TEAMS; t++) {
+            savedScores[t] = score[t];
+            score[t] = &teamScores[t];
+        }
     }
     void TearDown() override
     {
         game_values.gameMode = saved;
+        for (int t = 0; t < NUM_TEAMS; t++)
+            score[t] = savedScores[t];
         ThudmawTest::TearDown();
     }
     CGM_Boss bossMode;
     CGameMode *saved = nullptr;
+    CScore *savedScores[NUM_TEAMS] = {};
 };
 
 TEST_F(ThudmawDamageTest, StunRefusesHitsForSixtyFramesAndFlashes)
