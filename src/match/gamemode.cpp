@@ -12,6 +12,7 @@
 #include "match/modes/stomp.h"
 #include "match/modes/tag.h"
 #include "match/score.h"
+#include "objects/objectcontainer.h"
 #include "player/player.h"
 
 namespace {
@@ -277,6 +278,18 @@ CGM_Race::CGM_Race()
     modeType = mode_race;
     goal = 10;
     SetupModeStrings("Race", "Laps", 5);
+}
+
+// Laps, scores and penalties come with the Race rules; the goals need only
+// the advance.
+void CGM_Race::setNextGoal(int16_t team)
+{
+    if (team < 0 || team >= NUM_TEAMS)
+        return;
+    if (++nextGoal[team] < game_values.modeOptions.race.quantity)
+        return;
+    nextGoal[team] = 0;
+    objectsfront.removePlayerRaceGoals(team, -1);
 }
 
 CGM_Frenzy::CGM_Frenzy()

@@ -152,6 +152,10 @@ class CGM_Race : public CGameMode
   public:
     CGM_Race();
 
+    // A team touched its next goal: on to the following one; after the
+    // last goal of a lap back to the first, with the team's tags cleared.
+    void setNextGoal(int16_t team);
+
     // The goal each team must reach next (bots steer for it).
     int16_t nextGoal[4] = {};
 };

@@ -219,19 +219,26 @@ void AddHammerKill(int16_t n)
         return;
     if (GameRandom() % HAMMER_PEEKER_CHANCE != 0)
         return;  // the streak stays and can grow further
-    if ((game_values.gameMode && game_values.gameMode->gameOver) || game_values.bossPeekerType != NO_BOSS_PEEKER)
+    if (!ShowBossPeeker(boss_hammer))
         return;
 
+    game_values.hammerKillStreak = 0;
+}
+
+bool ShowBossPeeker(int16_t bossType)
+{
+    if ((game_values.gameMode && game_values.gameMode->gameOver) || game_values.bossPeekerType != NO_BOSS_PEEKER)
+        return false;
+
     eyecandyfront.add(new EC_BossPeeker(&spr_thudmaws, PEEKER_MIN_FRAMES + GameRandom() % PEEKER_EXTRA_FRAMES,
-                                        boss_hammer));
+                                        bossType));
 
     backgroundmusic[MATCH_TRACK].stop();
     StopIfSoundOn(sfx_invinciblemusic);
     StopIfSoundOn(sfx_timewarning);
     if (game_values.soundOn)
         sfx_drakhornlaugh.play();
-
-    game_values.hammerKillStreak = 0;
+    return true;
 }
 
 bool IsExitAllowed()

@@ -24,6 +24,11 @@ void ForgetPlayer(CPlayer *player);
 // else -1.
 int16_t CountAliveTeams(int16_t *team);
 void EnterBossMode(int16_t bossType);
+// The boss of that type peeks out (the match track stops, the boss
+// laughs), unless the match is over or a peeker already shows; true when
+// it came out. While it shows, the player's secret boss input for that
+// type enters the boss encounter.
+bool ShowBossPeeker(int16_t bossType);
 // n: 1 for a hammer kill, 2 for a sledge hammer kill.
 void AddHammerKill(int16_t n);
 // False while a boss reward waits and a human plays.

@@ -25,6 +25,13 @@ class CObjectContainer
     void cleandeadobjects();
 
     int16_t countTypes(ObjectType type);
+
+    // Race: takes team `teamID`'s tags off the goals: with goalID -1 off
+    // every goal; otherwise as the race "Penalty" option says (modeobjects).
+    void removePlayerRaceGoals(int16_t teamID, int16_t goalID);
+    // Domination: the victim's areas move, go to the killer or turn neutral
+    // as the mode's options say (modeobjects). killer may be null.
+    void adjustPlayerAreas(CPlayer *killer, CPlayer *victim);
     // Null for an empty container (and then draws no random number).
     CObject *getRandomObject();
 

@@ -1,5 +1,5 @@
-// Neutral answers until the object families that own shots, shells, flags,
-// zones and race goals answer for their classes.
+// Neutral answers until the object families that own shots, shells and
+// flags answer for their classes (zones and race goals: modeobjects).
 
 #include "player/ai/botobjectfacts.h"
 
@@ -7,6 +7,3 @@ int16_t BotObjectOwner(CObject &) { return -1; }
 int16_t BotShellState(CObject &) { return botshell_moving; }
 int16_t BotObjectTeam(CObject &) { return -1; }
 bool BotFlagAtBase(CObject &) { return false; }
-int16_t BotAreaOwnerColor(CObject &) { return -1; }
-int16_t BotRaceGoalID(CObject &) { return -1; }
-int16_t BotRaceNextGoal(int16_t) { return 0; }
