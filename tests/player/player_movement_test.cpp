@@ -104,6 +104,10 @@ TEST_F(Movement, SpringJumpWithinFourFrames)
     const Case cases[] = {
         {0, 0, -10.2f}, {2, 0, -10.2f}, {3, 0, -9.0f}, {0, 60, -10.2f}, {0, 61, -14.0f}, {1, 200, -14.0f},
     };
+    // The Down hold is set by hand as the secret-input step leaves it; that
+    // step would count it anew from the keys.
+    const bool secrets = game_values.secretsEnabled;
+    game_values.secretsEnabled = false;
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.idleFrames << " idle frames, Down held " << c.downHeld);
         auto p = Standing();
@@ -118,6 +122,7 @@ TEST_F(Movement, SpringJumpWithinFourFrames)
             EXPECT_EQ(p->downHeldFrames, 0);
         ReleaseAll();
     }
+    game_values.secretsEnabled = secrets;
 }
 
 TEST_F(Movement, FeatherJumpsInTheAir)

@@ -1,0 +1,111 @@
+// A contact sheet of the mode objects, drawn by the objects themselves from
+// the generated sprites and saved beside the data folder
+// (game/contact/modeobjects.bmp) to be looked at: areas in their five
+// looks, hill zones of sizes 2..5, race goals with the tags of 2, 3 and 4
+// teams, coins and every frenzy card row.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "content/loaders.h"
+#include "engine/gfx.h"
+#include "engine/gfx_test_util.h"
+#include "match/score.h"
+#include "objects/modeobjects/collectables.h"
+#include "objects/modeobjects/modeobjects_testkit.h"
+#include "objects/modeobjects/zones.h"
+
+namespace {
+
+class ModeContactSheetTest : public objtest::ObjectsTest
+{
+  protected:
+    void SetUp() override
+    {
+        ObjectsTest::SetUp();
+        gfxtest::EnsureVideo();
+        CreatePlayerFrameSets();
+        testing::internal::CaptureStdout();
+        const bool loaded = LoadGameGraphics();
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(loaded) << out;
+        for (int c = 0; c < MAPWIDTH; c++)
+            g_map.tileTypeGrid[c][MAPHEIGHT - 1] = tile_solid;
+    }
+    void TearDown() override
+    {
+        FreePlayerFrameSets();
+        ObjectsTest::TearDown();
+    }
+    objtest::ModeScope modeScope;
+};
+
+TEST_F(ModeContactSheetTest, ZonesGoalsCoinsAndCards)
+{
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 40, 40, 64));
+    std::vector<std::unique_ptr<CObject>> keep;
+    auto show = [&](CObject *o, int16_t x, int16_t y) {
+        keep.emplace_back(o);
+        o->posX = x;
+        o->posY = y;
+        o->draw();
+    };
+
+    // Row 1: an area neutral and in the four colours.
+    for (int16_t look = 0; look < 5; look++) {
+        OMO_Area *area = new OMO_Area(&spr_areas, 5);
+        area->frameX = static_cast<int16_t>(area->frameWidth * look);
+        EXPECT_EQ(area->frameWidth * 5, spr_areas.getWidth());
+        show(area, static_cast<int16_t>(8 + look * (area->frameWidth + 8)), 8);
+    }
+
+    // Row 2: hill zones of sizes 2..5, each in another colour.
+    int16_t x = 8;
+    for (int16_t size = HILL_MIN_SIZE; size <= HILL_MAX_SIZE; size++) {
+        game_values.modeOptions.kingOfTheHill.areaSize = size;
+        auto *zone = new OMO_KingOfTheHillZone(&spr_kingofthehillarea);
+        zone->frameX = static_cast<int16_t>(96 * (size - 1));
+        show(zone, x, 80);
+        x = static_cast<int16_t>(x + size * 32 + 8);
+    }
+
+    // Row 3: race goals tagged by every team, for 2, 3 and 4 teams, and
+    // the last goal of a lap.
+    game_values.modeOptions.race = RaceModeOptions{5, 4, racepenalty_none};
+    modetest::TeamScores scores(4);
+    x = 8;
+    for (int16_t teams = 2; teams <= 4; teams++) {
+        score_cnt = teams;
+        auto *goal = new OMO_RaceGoal(&spr_racegoal, static_cast<int16_t>(teams - 2));
+        for (int16_t t = 0; t < teams; t++)
+            goal->tagColor[t] = t;
+        show(goal, static_cast<int16_t>(x + RACEGOAL_BOX_OFFSET_X), 264);
+        x = static_cast<int16_t>(x + goal->frameWidth + 8);
+    }
+    show(new OMO_RaceGoal(&spr_racegoal, 4), static_cast<int16_t>(x + RACEGOAL_BOX_OFFSET_X), 264);
+
+    // Row 4: coins through their animation; then every card kind.
+    SpawnArea &a = g_map.spawnAreas[spawnarea_object][0];
+    a = SpawnArea{0, 0, MAPWIDTH - 1, MAPHEIGHT - 1, MAPWIDTH * MAPHEIGHT};
+    g_map.spawnAreaCount[spawnarea_object] = 1;
+    g_map.spawnAreaTotalSize[spawnarea_object] = a.tileCount;
+    for (int16_t i = 0; i < 4; i++) {
+        auto *coin = new MO_Coin(&spr_coin, 4, 8);
+        for (int16_t f = 0; f < i * 8; f++)
+            coin->update();
+        show(coin, static_cast<int16_t>(8 + i * 40), 340);
+    }
+    for (int16_t kind = 0; kind < NUM_FRENZY_CARD_KINDS; kind++)
+        show(new MO_FrenzyCard(&spr_frenzycards, 12, 8, kind), static_cast<int16_t>(8 + kind * 40), 400);
+    g_map.spawnAreaCount[spawnarea_object] = 0;
+    g_map.spawnAreaTotalSize[spawnarea_object] = 0;
+
+    const std::string path = std::string(BRAWLBIT_GAME_DIR) + "/contact/modeobjects.bmp";
+    EXPECT_EQ(SDL_SaveBMP(screen, path.c_str()), 0) << SDL_GetError();
+}
+
+}  // namespace
