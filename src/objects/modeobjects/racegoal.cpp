@@ -50,6 +50,22 @@ int16_t GoalsPerLap()
 {
     return game_values.modeOptions.race.quantity;
 }
+
+// Keeps a box of `size` inside 0..screen - 1 on one axis, reversing the
+// speed at an edge; true when it bounced.
+bool BounceAtEdges(int16_t &pos, float &exact, float &vel, int16_t size, int screen)
+{
+    if (pos < 0) {
+        pos = 0;
+    } else if (pos + size >= screen) {
+        pos = static_cast<int16_t>(screen - 1 - size);
+    } else {
+        return false;
+    }
+    vel = -vel;
+    exact = pos;
+    return true;
+}
 }  // namespace
 
 void WanderStep(CObject &object, float &heading, float &turnRate, int16_t &turnTimer, float speed)
@@ -68,29 +84,9 @@ void WanderStep(CObject &object, float &heading, float &turnRate, int16_t &turnT
     object.posX = static_cast<int16_t>(object.exactX);
     object.posY = static_cast<int16_t>(object.exactY);
 
-    bool bounced = false;
-    if (object.posX < 0) {
-        object.velX = -object.velX;
-        object.posX = 0;
-        object.exactX = 0.0f;
-        bounced = true;
-    } else if (object.posX + object.boxWidth >= MAP_PIXEL_WIDTH) {
-        object.velX = -object.velX;
-        object.posX = static_cast<int16_t>(MAP_PIXEL_WIDTH - 1 - object.boxWidth);
-        object.exactX = object.posX;
-        bounced = true;
-    }
-    if (object.posY < 0) {
-        object.velY = -object.velY;
-        object.posY = 0;
-        object.exactY = 0.0f;
-        bounced = true;
-    } else if (object.posY + object.boxHeight >= MAP_PIXEL_HEIGHT) {
-        object.velY = -object.velY;
-        object.posY = static_cast<int16_t>(MAP_PIXEL_HEIGHT - 1 - object.boxHeight);
-        object.exactY = object.posY;
-        bounced = true;
-    }
+    const bool bouncedX = BounceAtEdges(object.posX, object.exactX, object.velX, object.boxWidth, MAP_PIXEL_WIDTH);
+    const bool bouncedY = BounceAtEdges(object.posY, object.exactY, object.velY, object.boxHeight, MAP_PIXEL_HEIGHT);
+    const bool bounced = bouncedX || bouncedY;
     if (bounced)
         heading = std::atan2(object.velX, object.velY);
 }
