@@ -183,6 +183,9 @@ class SharedGameState
     int16_t bossPeekerType;
     bool bossRewardPending;
     int16_t hammerKillStreak;
+    // The address the address field publishes (its own text); null until
+    // then. Not saved.
+    const char *networkHostAddress;
 };
 
 // Start-up's defaults for every member that has one (the rest keep zero),
