@@ -75,6 +75,14 @@ void MI_SelectField::Add(const std::string &label, int16_t shortValue, const std
     currentIndex = 0;
 }
 
+void MI_SelectField::ClearItems()
+{
+    for (SF_ListItem *item : items)
+        delete item;
+    items.clear();
+    currentIndex = 0;
+}
+
 SF_ListItem *MI_SelectField::GetCurrentItem() const
 {
     return items.empty() ? nullptr : items[currentIndex];

@@ -61,6 +61,8 @@ class MI_SelectField : public UI_Control
     // it is current (next, else previous visible item); false when none.
     bool HideItem(int16_t value, bool hide);
     void HideAllItems(bool hide);
+    // Deletes every choice (for fields whose choices are rebuilt).
+    void ClearItems();
     // Writes the current item's values into the targets.
     void SetValues();
     void SetTitle(const char *newTitle);
