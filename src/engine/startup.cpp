@@ -19,6 +19,7 @@
 #include "match/rungame.h"
 #include "match/score.h"
 #include "menu/menu.h"
+#include "menu/tourfile.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ void Shutdown()
         score[i] = nullptr;
     }
     FreeGameStateFilterArrays(game_values);
+    FreeTourStops(game_values.tourStops);
 }
 
 } // namespace

@@ -21,6 +21,9 @@ class MI_PlayerSelect;
 class MI_SelectField;
 class MI_TeamSelect;
 class MI_Text;
+class MI_BonusWheel;
+class MI_TournamentScoreboard;
+class MI_TourStop;
 
 constexpr int NUM_PLAYER_CONTROL_BUTTONS = 4;
 constexpr int16_t BANNER_FRAMES = 120;
@@ -121,6 +124,8 @@ class Menu
     MI_MapBrowser *mapBrowser;
 
     UI_Menu tourStopMenu;
+    MI_TourStop *tourStopPanel;
+    MenuDialog exitTourDialog;
 
     UI_Menu modeSettingsMenus[NUM_GAME_MODES];
 
@@ -131,7 +136,17 @@ class Menu
     MI_Text *teamSelectTitle;
 
     UI_Menu tournamentScoreboardMenu;
+    MI_TournamentScoreboard *tournamentScoreboard;
+    MI_Image *scoreboardTitleImage;
+    MI_Button *scoreboardNextButton;
+
     UI_Menu bonusWheelMenu;
+    MI_BonusWheel *bonusWheel;
+
+    // Reads the tour file the match type names into game_values.tourStops
+    // and shows its first stop; false (no stops) when it names no file, the
+    // file cannot be opened or holds no stop.
+    bool ReadTourFile();
 
     int32_t bannerMessage;
     int16_t bannerFrames;
@@ -143,6 +158,9 @@ class Menu
     void CreateControlsMenus();
     void CreateMatchSetupMenu();
     void CreateTeamSelectMenu();
+    void CreateTourStopMenu();
+    void CreateScoreboardMenu();
+    void CreateBonusWheelMenu();
 
     void OpenMenu(UI_Menu &menu);
     void ReturnToMenu(UI_Menu &menu);
@@ -157,6 +175,17 @@ class Menu
     void FiltersDone();
     void OpenFilterList();
     void CloseFilterList();
+
+    // Tournaments and tours.
+    // Builds the scoreboard (and reads the tour); false when the tour file
+    // fails (banner shown, tour cleared).
+    bool PrepareTournament();
+    void RefreshStandingsAfterMatch(int16_t matchWinner);
+    bool LastTourStopHasWheel() const;
+    bool WheelDueAfterMatch() const;
+    void ScoreboardNext();
+    void BonusWheelContinue();
+    void StartTourStop();
 
     void DrawBanner();
     void DrawFade();

@@ -22,10 +22,10 @@
 #include "ui/mi_selectfield.h"
 #include "ui/mi_teamselect.h"
 #include "ui/mi_text.h"
+#include "ui/mi_tourstop.h"
 
 namespace {
 
-constexpr int16_t FIRST_TOUR_MATCH = 11;
 constexpr int16_t UNLIMITED_GOAL = -1;
 constexpr int MENU_MUSIC = 2;
 constexpr int TOURNAMENT_MENU_MUSIC = 3;
@@ -66,8 +66,8 @@ void Menu::CloseDialog(UI_Menu &menu, MenuDialog &dialog, UI_Control *head, Menu
 
 void Menu::ChooseScreenAfterMatch()
 {
-    // The screen after a match (scoreboard, bonus wheel) comes with the
-    // tournament screens; until then the screen the match started from stays.
+    // Bonus wheel, standings or the screen the match started from.
+    RefreshStandingsAfterMatch(game_values.gameMode ? game_values.gameMode->winningTeam : -1);
     game_values.gameMode = gamemodes[currentgamemode];
     if (game_values.tournament)
         tournamentMusicPlaying = true;
@@ -124,6 +124,21 @@ bool Menu::ActOnCode(MenuCodeEnum code)
     case menucode_match_type_changed:
         MatchTypeChanged();
         break;
+    case menucode_bonus_wheel_continue:
+        BonusWheelContinue();
+        break;
+    case menucode_scoreboard_next:
+        ScoreboardNext();
+        break;
+    case menucode_start_tour_stop:
+        StartTourStop();
+        break;
+    case menucode_exit_tour_yes:
+    case menucode_exit_tour_no:
+        CloseDialog(tourStopMenu, exitTourDialog, tourStopPanel, menucode_leave_match_setup);
+        if (code == menucode_exit_tour_yes)
+            ResetTournamentBackToMainMenu();
+        break;
     case menucode_exit_tournament_yes:
     case menucode_exit_tournament_no:
         CloseDialog(matchSetupMenu, exitTournamentDialog, setupStartButton, menucode_leave_match_setup);
@@ -154,8 +169,7 @@ bool Menu::ActOnCode(MenuCodeEnum code)
         OpenMenu(mapBrowserMenu);
         break;
     default:
-        // The settings, tournament and wheel screens are not built yet:
-        // their codes do nothing.
+        // The settings screens are not built yet: their codes do nothing.
         break;
     }
     return true;
@@ -180,11 +194,9 @@ void Menu::MatchTypeChanged()
 
 void Menu::LeaveMatchSetup()
 {
-    if (game_values.tour) {
-        // The exit-tour dialog comes with the tour stop screen.
-        return;
-    }
-    if (game_values.tournament)
+    if (game_values.tour)
+        OpenDialog(tourStopMenu, exitTourDialog, menucode_none);
+    else if (game_values.tournament)
         OpenDialog(matchSetupMenu, exitTournamentDialog, menucode_none);
     else
         OpenMenu(teamSelectMenu);
@@ -197,18 +209,11 @@ void Menu::TeamsReady()
     game_values.tour = false;
     bannerMessage = banner_none;
 
-    if (game_values.matchType >= FIRST_TOUR_MATCH) {
-        // Tour files are read with the tournament screens; until then a tour
-        // fails as an unreadable tour file does.
-        bannerMessage = banner_tour_error;
-        bannerFrames = BANNER_FRAMES;
+    if (!PrepareTournament())
         return;
-    }
-
-    game_values.tournamentWinner = -1;
-    for (TeamTournamentRecord &record : game_values.tournamentRecords) {
-        record.winsOrRank = 0;
-        record.tourPoints = 0;
+    if (game_values.tour) {
+        OpenMenu(tourStopMenu);
+        return;
     }
 
     maplist.findexact(chosenMapName);

@@ -1,6 +1,7 @@
 // Menu::CreateMenu: the main menu, the controls screens, the match setup
 // with its filter list and exit dialog, the map browser and the team screen.
-// The settings, tournament and wheel screens stay empty until they are built.
+// The tour stop, scoreboard and wheel screens: menu_create_tournament.cpp.
+// The settings screens stay empty until they are built.
 
 #include "menu/menu.h"
 
@@ -63,6 +64,9 @@ void Menu::CreateMenu()
     CreateControlsMenus();
     CreateMatchSetupMenu();
     CreateTeamSelectMenu();
+    CreateTourStopMenu();
+    CreateScoreboardMenu();
+    CreateBonusWheelMenu();
     // A tournament stored in the settings opens with its title and without
     // the "Unlimited" goal, as choosing it in the "Match" field gives.
     MatchTypeChanged();

@@ -352,7 +352,7 @@ TEST_P(MenuActions, InTheRealProgram)
         ASSERT_TRUE(copy.MakeDir("tours"));
         for (int i = 0; i < GetParam().tours; i++)
             ASSERT_TRUE(testsupport::WriteFile(copy.Data("tours/Tour" + std::to_string(i) + ".txt"),
-                                               "1.7.0.2\nno_such_map,0,5\n"));
+                                               "# a tour without a single stop\n1.7.0.2\n"));
     }
     testsupport::ProcessResult r = copy.Run(std::string("MenuActionsInCopy.") + GetParam().name);
     EXPECT_TRUE(InnerTestPassed(r)) << r.out << r.err;
