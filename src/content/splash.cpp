@@ -242,12 +242,7 @@ void PaceFrame(Uint32 frameStart)
 
 void Finish()
 {
-    if (menu_backdrop.getSurface() && menu_shade.getSurface()) {
-        blitdest = menu_backdrop.getSurface();
-        menu_shade.setalpha(static_cast<uint8_t>(GetScreenBackgroundFade()));
-        menu_shade.draw(0, 0);
-    }
-    blitdest = screen;
+    DarkenMenuBackdrop();
     g_fLoadMessages = false;
     eyecandyfront.clean();
     game_values.playerInput.ResetKeys();
@@ -313,6 +308,16 @@ void ShuffleCredits(int16_t order[NUM_CREDITS])
         order[position] = static_cast<int16_t>(index);
         used[index] = true;
     }
+}
+
+void DarkenMenuBackdrop()
+{
+    if (menu_backdrop.getSurface() && menu_shade.getSurface()) {
+        blitdest = menu_backdrop.getSurface();
+        menu_shade.setalpha(static_cast<uint8_t>(GetScreenBackgroundFade()));
+        menu_shade.draw(0, 0);
+    }
+    blitdest = screen;
 }
 
 bool LoadAndSplashScreen()

@@ -7,6 +7,9 @@
 // False when the user closed the window or pressed Alt+F4, or when an image
 // the splash screen itself needs could not be loaded.
 bool LoadAndSplashScreen();
+// Draws the menu shade once into the loaded menu backdrop (it is shown
+// darkened behind every menu screen); blitdest is the screen afterwards.
+void DarkenMenuBackdrop();
 // After a false result: whether a missing image (not the user) ended it.
 bool SplashEndedByError();
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/global.h"
+#include "menu/menu_settings.h"
 #include "ui/menucodes.h"
 #include "ui/uimenu.h"
 
@@ -34,15 +35,7 @@ enum BannerMessage : int32_t {
     banner_no_filtered_maps = 2 // "No Maps Meet All Filter Conditions!"
 };
 
-// A yes/no dialog that lives hidden on a screen.
-struct MenuDialog {
-    MI_Image *frame;
-    MI_Text *lines[2];
-    MI_Button *yesButton;
-    MI_Button *noButton;
-};
-
-class Menu
+class Menu : public SettingsMenus
 {
   public:
     Menu();
@@ -93,17 +86,7 @@ class Menu
     UI_Menu inputControlsMenu;
     MI_InputControlContainer *inputControlsContainer;
 
-    // Built by the settings screens.
-    UI_Menu optionsMenu;
-    MI_Button *optionsGameplayButton;
-    MenuDialog refreshDialog;
-    UI_Menu gameplayOptionsMenu;
-    UI_Menu teamOptionsMenu;
-    UI_Menu itemSelectionMenu;
-    UI_Menu itemSettingsMenu;
-    UI_Menu weaponOptionsMenu;
-    UI_Menu graphicsOptionsMenu;
-    UI_Menu soundOptionsMenu;
+    // The settings screens are the members of SettingsMenus.
 
     UI_Menu matchSetupMenu;
     MI_Button *setupStartButton;
@@ -161,6 +144,13 @@ class Menu
     void CreateTourStopMenu();
     void CreateScoreboardMenu();
     void CreateBonusWheelMenu();
+    // The settings screens (options, items and weapons, game mode rules).
+    void CreateOptionsMenus();
+    void CreateItemMenus();
+    void CreateModeSettingsMenus();
+    void CreateFrenzySettingsMenu();
+    // The codes of the settings screens; false for any other code.
+    bool ActOnSettingsCode(MenuCodeEnum code);
 
     void OpenMenu(UI_Menu &menu);
     void ReturnToMenu(UI_Menu &menu);

@@ -3,6 +3,7 @@
 
 #include "menu/menu.h"
 
+#include <cstdio>
 #include <string>
 
 #include "content/contentlists.h"
@@ -79,6 +80,8 @@ void Menu::ChooseScreenAfterMatch()
 
 bool Menu::ActOnCode(MenuCodeEnum code)
 {
+    if (ActOnSettingsCode(code))
+        return true;
     switch (code) {
     case menucode_start_match:
         StartGame();
@@ -266,8 +269,13 @@ void Menu::RefreshThumbnails()
     MapList::Position map = maplist.GetIteratorAt(0, false);
     for (size_t i = 0; i < maplist.maps.size() && map != maplist.maps.end(); i++, ++map) {
         const std::string thumbnail = "maps/cache/" + GetNameFromFileName(map->second->path) + ".bmp";
+        // A map that cannot be read gets no thumbnail (never the picture
+        // of the map read before it); one that cannot be written is
+        // reported by the writer. Either way the next map follows.
         if (g_map.loadMap(map->second->path, read_preview))
             g_map.saveThumbnail(convertPath(thumbnail), false);
+        else
+            std::printf("Could not read the map %s: no thumbnail made\n", map->second->path.c_str());
     }
     backgroundmusic[MENU_MUSIC].sfx_pause();
 }

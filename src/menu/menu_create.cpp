@@ -67,6 +67,9 @@ void Menu::CreateMenu()
     CreateTourStopMenu();
     CreateScoreboardMenu();
     CreateBonusWheelMenu();
+    CreateOptionsMenus();
+    CreateItemMenus();
+    CreateModeSettingsMenus();
     // A tournament stored in the settings opens with its title and without
     // the "Unlimited" goal, as choosing it in the "Match" field gives.
     MatchTypeChanged();

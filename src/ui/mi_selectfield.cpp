@@ -37,7 +37,7 @@ SF_ListItem::SF_ListItem(const std::string &label, int16_t shortValue, const std
 MI_SelectField::MI_SelectField(gfxSprite *sprite, int16_t x, int16_t y, const char *title, int16_t width,
                                int16_t valueIndent)
     : UI_Control(x, y), sprite(sprite), title{}, shortTarget(nullptr), stringTarget(nullptr),
-      boolTarget(nullptr), currentIndex(0), width(width), valueIndent(valueIndent), changeCode(menucode_none),
+      boolTarget(nullptr), byteTarget(nullptr), currentIndex(0), width(width), valueIndent(valueIndent), changeCode(menucode_none),
       advanceOnSelect(false), noWrap(false), isDisabled(false), rowOffset(StripRowOffset(width))
 {
     SetTitle(title);
@@ -143,6 +143,8 @@ void MI_SelectField::SetValues()
         *stringTarget = item->stringValue;
     if (boolTarget)
         *boolTarget = item->boolValue;
+    if (byteTarget)
+        *byteTarget = item->boolValue ? 1 : 0;
 }
 
 bool MI_SelectField::MoveNext()

@@ -4,6 +4,7 @@
 // (SF_ListItem) carries a label and three values; whenever the choice
 // changes the field writes the current item's values into up to three
 // targets (a short, a string and a bool, typically members of game_values),
+// or into a raw flag byte (0 or 1) of the settings file instead of a bool,
 // so a setting changes while the user steps through it and Cancel keeps the
 // stepped value.
 //
@@ -82,6 +83,9 @@ class MI_SelectField : public UI_Control
     int16_t *shortTarget;
     std::string *stringTarget;
     bool *boolTarget;
+    // A flag stored as a raw byte: written 0 or 1 from the bool value, and
+    // left alone (whatever it held) until the choice changes.
+    uint8_t *byteTarget;
     std::vector<SF_ListItem *> items;
     uint16_t currentIndex;
     int16_t width;

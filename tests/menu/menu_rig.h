@@ -89,8 +89,18 @@ inline void MatchHook(uint32_t frame)
         PushKeyEvent(SDLK_RETURN);
 }
 
+// Runs in every splash frame when set: after options.bin was read, before
+// the menus are built, so tests can put stored settings in place.
+inline std::function<void()> &BeforeMenus()
+{
+    static std::function<void()> action;
+    return action;
+}
+
 inline void SkipSplash()
 {
+    if (BeforeMenus())
+        BeforeMenus()();
     PushKeyEvent(SDLK_RETURN);
 }
 
@@ -106,6 +116,15 @@ inline int RunGameWith(Script &script)
     g_matchFrameHook = nullptr;
     g_loadFrameHook = nullptr;
     CurrentScript() = nullptr;
+    return status;
+}
+
+// The same, with settings stored before the menus are built.
+inline int RunGameWith(Script &script, std::function<void()> beforeMenus)
+{
+    BeforeMenus() = std::move(beforeMenus);
+    const int status = RunGameWith(script);
+    BeforeMenus() = nullptr;
     return status;
 }
 
