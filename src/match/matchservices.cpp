@@ -15,6 +15,7 @@
 #include "match/modes/boss.h"
 #include "match/score.h"
 #include "objects/blocks/mapblocks.h"
+#include "objects/carried/carriedobject.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"
 
@@ -83,6 +84,12 @@ void ForgetPlayer(CPlayer *player)
             mode->starHolder = nullptr;
         if (mode->frenzyCardHolder == player)
             mode->frenzyCardHolder = nullptr;
+    }
+
+    // What he carries must not keep pointing at him.
+    if (player->carriedItem) {
+        player->carriedItem->Drop();
+        player->carriedItem = nullptr;
     }
 
     // Swap credits of the other players, and bumps (below).

@@ -169,6 +169,10 @@ class CPlayer
     void makeinvincible();
     // The clock item: the other teams are slowed, or frozen.
     void turnslowdownon(bool freeze);
+    // Takes a carried object into the hands when Turbo allows a pick-up and
+    // the player is no statue; at most one a frame. The object sets its own
+    // `owner` after a true answer.
+    bool AcceptItem(MO_CarriedObject *object);
 
     // Key state of this player's record (false without one).
     bool keyHeld(int16_t key) const;
@@ -312,6 +316,7 @@ class CPlayer
     void shootFireball();
     void throwHammer();
     void throwSledgeHammer();
+    void placeBomb();
     // The small puff at the player's frame corner.
     void puff();
 

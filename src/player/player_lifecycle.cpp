@@ -86,6 +86,9 @@ CPlayer::CPlayer(int16_t globalID, int16_t localID, int16_t teamID, int16_t subT
 
 CPlayer::~CPlayer()
 {
+    // An object still in his hands outlives him in its container.
+    if (carriedItem && carriedItem->owner == this)
+        carriedItem->owner = nullptr;
     delete ai;
 }
 
