@@ -7,7 +7,8 @@
 #include "engine/sfx.h"
 #include "match/gamemode.h"
 #include "match/playerswap.h"
-#include "objects/carried/carriedobject.h"
+#include "objects/carried/bomb.h"
+#include "objects/carried/shell.h"
 #include "objects/enemies/hazards.h"
 #include "objects/objectcontainer.h"
 #include "objects/projectiles/projectiles.h"
@@ -50,6 +51,7 @@ constexpr int16_t SUPER_KICK_PRESSES = 2;
 // Shots.
 constexpr int16_t MAX_FIREBALLS = 2;
 constexpr int16_t MAX_HAMMERS = 2;
+constexpr int16_t MAX_BOMBS = 2;
 constexpr float THROW_SPEED = 2.0f;
 constexpr float THROW_RISE = -8.5f;
 constexpr float TRIPLE_HAMMER_SPEED = 5.0f;
@@ -175,6 +177,15 @@ void CPlayer::turnslowdownon(bool freeze)
     game_values.clockFrames = 0;
 }
 
+bool CPlayer::AcceptItem(MO_CarriedObject *object)
+{
+    if (!mayPickUp || statueTimer != 0)
+        return false;
+    carriedItem = object;
+    mayPickUp = false;
+    return true;
+}
+
 void CPlayer::updateStarTimer()
 {
     if (!invincible)
@@ -283,9 +294,19 @@ void CPlayer::useStoredItem(int16_t item)
     case powerup_fizzlet:
         LaunchPlayerLavaBalls(*this);
         break;
+    case powerup_shell0:
+    case powerup_shell1:
+    case powerup_shell2:
+    case powerup_shell3: {
+        // Handed over only once its container took it: a refused shell is
+        // already deleted.
+        CO_Shell *shell = CO_Shell::OfKind(static_cast<int16_t>(item - powerup_shell0), 0, 0);
+        if (objectsplayer.add(shell))
+            shell->UsedAsStoredPowerup(this);
+        break;
+    }
     default:
-        // Poison and the spare statue suit do nothing; the stored shells
-        // come with the carried objects.
+        // Poison and the spare statue suit do nothing.
         break;
     }
 }
@@ -314,6 +335,8 @@ void CPlayer::updateTurboKey()
         throwHammer();
     else if (weapon == weapon_sledgehammer)
         throwSledgeHammer();
+    else if (weapon == weapon_bomb)
+        placeBomb();
 
     // Even when nothing could be fired, Turbo must be released first.
     lockFire = true;
@@ -339,8 +362,8 @@ void CPlayer::explodeWalkingBomb()
 {
     walkingBomb = false;
     if (superFusekin) {
-        // The thrown bomb comes with the carried objects.
         superFusekin = false;
+        PlacePlayerBomb(*this);
         puff();
         ifSoundOnPlay(sfx_transform);
         return;
@@ -420,4 +443,12 @@ void CPlayer::throwSledgeHammer()
     }
     if (game_values.hammerLimit > 0)
         DecreaseProjectileLimit();
+}
+
+void CPlayer::placeBomb()
+{
+    if (projectiles[globalID] >= MAX_BOMBS)
+        return;
+    if (PlacePlayerBomb(*this))
+        ifSoundOnPlay(sfx_fireball);
 }

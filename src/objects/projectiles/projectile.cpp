@@ -14,13 +14,6 @@
 
 namespace {
 constexpr int16_t LIVE = 1;
-
-bool IsShot(int32_t kind)
-{
-    return kind == movingobject_fireball || kind == movingobject_hammer ||
-           kind == movingobject_boomerang || kind == movingobject_sledgehammer ||
-           kind == movingobject_superfireball;
-}
 }  // namespace
 
 MO_Projectile::MO_Projectile(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
@@ -92,6 +85,13 @@ void MO_Projectile::moveFree()
         posX -= ARENA_WIDTH;
         exactX = posX;
     }
+}
+
+bool IsShot(int32_t kind)
+{
+    return kind == movingobject_fireball || kind == movingobject_hammer ||
+           kind == movingobject_boomerang || kind == movingobject_sledgehammer ||
+           kind == movingobject_superfireball;
 }
 
 bool LaunchShot(CObjectContainer &container, MO_Projectile *shot)

@@ -113,6 +113,10 @@ class OMO_Explosion : public IO_OverMapObject
     int16_t age;
 };
 
+// Whether a moving-object kind is one of the players' shots (fireball,
+// hammer, boomerang, sledge hammer, big fireball).
+bool IsShot(int32_t kind);
+
 // Adds a shot to its container and counts it for its thrower only when the
 // container accepted it. Returns whether it was added.
 bool LaunchShot(CObjectContainer &container, MO_Projectile *shot);
