@@ -316,6 +316,7 @@ class CPlayer
     void shootFireball();
     void throwHammer();
     void throwSledgeHammer();
+    void throwBoomerang();
     void placeBomb();
     // The small puff at the player's frame corner.
     void puff();

@@ -11,6 +11,7 @@
 #include "objects/carried/shell.h"
 #include "objects/enemies/hazards.h"
 #include "objects/objectcontainer.h"
+#include "objects/projectiles/boomerang.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
 #include "player/player_effects.h"
@@ -52,6 +53,9 @@ constexpr int16_t SUPER_KICK_PRESSES = 2;
 constexpr int16_t MAX_FIREBALLS = 2;
 constexpr int16_t MAX_HAMMERS = 2;
 constexpr int16_t MAX_BOMBS = 2;
+constexpr int16_t BOOMERANG_Y = 4;
+constexpr int16_t BOOMERANG_FRAMES = 4;
+constexpr int16_t BOOMERANG_ANIMATION = 5;
 constexpr float THROW_SPEED = 2.0f;
 constexpr float THROW_RISE = -8.5f;
 constexpr float TRIPLE_HAMMER_SPEED = 5.0f;
@@ -335,6 +339,8 @@ void CPlayer::updateTurboKey()
         throwHammer();
     else if (weapon == weapon_sledgehammer)
         throwSledgeHammer();
+    else if (weapon == weapon_boomerang)
+        throwBoomerang();
     else if (weapon == weapon_bomb)
         placeBomb();
 
@@ -451,4 +457,22 @@ void CPlayer::placeBomb()
         return;
     if (PlacePlayerBomb(*this))
         ifSoundOnPlay(sfx_fireball);
+}
+
+void CPlayer::throwBoomerang()
+{
+    if (projectiles[globalID] != 0)
+        return;
+
+    if (game_values.boomerangLimit == 0 || projectileLimit > 0) {
+        const bool launched =
+            LaunchShot(objectsfront, new MO_Boomerang(&spr_boomerang, posX, static_cast<int16_t>(posY - BOOMERANG_Y),
+                                                      BOOMERANG_FRAMES, IsPlayerFacingRight(), BOOMERANG_ANIMATION,
+                                                      globalID, teamID, colorID, superBoomerang));
+        if (launched && superBoomerang)
+            game_values.boomerangDetonate[globalID] = 1;
+        superBoomerang = false;
+    }
+    if (game_values.boomerangLimit > 0)
+        DecreaseProjectileLimit();
 }

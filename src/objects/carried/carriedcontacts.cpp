@@ -16,8 +16,7 @@ constexpr int16_t BOSS_BOMB_ANIMATION = 4;
 
 bool IsRestingShell(IO_MovingObject &object)
 {
-    auto *shell = dynamic_cast<CO_Shell *>(&object);
-    return shell && shell->state == shell_resting;
+    return object.movingObjectType == movingobject_shell && object.state == shell_resting;
 }
 
 int16_t KickerOf(IO_MovingObject &object)
