@@ -3,6 +3,7 @@
 
 #include "engine/global.h"
 #include "objects/blocks/itemblocks.h"
+#include "objects/carried/shell.h"
 #include "objects/items/powerups.h"
 #include "objects/objectcontainer.h"
 #include "objects/objecteffects.h"
@@ -17,8 +18,8 @@ struct SproutRow {
     int16_t boxWidth, boxHeight, boxOffsetX, boxOffsetY;
 };
 
-// Indexed by PowerupItem 0..19. The shells (12..15) have no row of their
-// own: they are carried objects.
+// Indexed by PowerupItem 0..19. The shells (12..15) have no row here: they
+// are carried objects and rise out of the block into objectsplayer.
 const SproutRow SPROUT_TABLE[NUM_POWERUPS] = {
     {&spr_poisonpowerup, 1, STILL, 30, 30, 1, 1},
     {&spr_1uppowerup, 1, STILL, 30, 30, 1, 1},
@@ -69,7 +70,7 @@ CObject *MakeItem(int16_t item, int16_t x, int16_t y, bool right)
     case powerup_feather: return new PU_FeatherPowerup(ROW);
     case powerup_mysterymushroom: return new PU_MysteryMushroomPowerup(ROW);
     case powerup_boomerang: return new PU_BoomerangPowerup(ROW);
-    default: return nullptr;  // the shells come with the carried objects
+    default: return nullptr;
     }
 #undef ROW
 }
@@ -85,5 +86,7 @@ bool SproutPowerup(int16_t value, int16_t x, int16_t y, bool moveRight)
         return objectcollisionitems.add(new PU_Rakkun(x, y + 2));
     if (value < 0 || value >= NUM_POWERUPS)
         return false;
+    if (value >= powerup_shell0 && value <= powerup_shell3)
+        return objectsplayer.add(CO_Shell::OfKind(static_cast<int16_t>(value - powerup_shell0), x, y));
     return objectcollisionitems.add(MakeItem(value, x, y, moveRight));
 }

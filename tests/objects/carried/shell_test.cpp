@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "objects/blocks/itemblocks.h"
 #include "objects/carried/carried_testkit.h"
 #include "objects/carried/shell.h"
 #include "objects/carried/throwblock.h"
@@ -447,6 +448,17 @@ TEST_F(ShellTest, EmergingShellRisesSixteenFramesOutOfItsBlock)
     EXPECT_EQ(frames, 16);
     EXPECT_EQ(shell->state, shell_resting);
     EXPECT_EQ(shell->posY, 139);
+
+    // An item block's shell rows: the kind's flags, into objectsplayer.
+    objtest::ClearContainers();
+    ASSERT_TRUE(SproutPowerup(powerup_shell2, 101, 159, true));
+    ASSERT_EQ(objectsplayer.objectCount, 1);
+    auto *sprouted = dynamic_cast<CO_Shell *>(objectsplayer.objects[0]);
+    ASSERT_NE(sprouted, nullptr);
+    EXPECT_EQ(sprouted->shellKind, 2);
+    EXPECT_TRUE(sprouted->spiked);
+    EXPECT_EQ(sprouted->state, shell_emerging);
+    EXPECT_EQ(objectcollisionitems.objectCount, 0);
 }
 
 TEST_F(ShellTest, StoredShellHandedOverOnlyOnceStored)
