@@ -18,7 +18,7 @@
 #include "objects/carried/carriedobject.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"
-#include "support/process_runner.h"
+#include "support/soak_kit.h"
 
 namespace {
 
@@ -121,17 +121,9 @@ void Sample(uint32_t frame)
 
 TEST(CarriedSoak, BotsCarryKickAndThrowForThousandsOfFrames)
 {
-    uint32_t frames = 10000;
-    if (const char *env = std::getenv("BRAWLBIT_SOAK_FRAMES"))
-        frames = static_cast<uint32_t>(std::strtoul(env, nullptr, 10));
-
-    const std::string dir = testsupport::MakeTempDir();
-    const std::string source = dir + "/carried.txt", map = dir + "/carried.map";
-    ASSERT_TRUE(testsupport::WriteFile(source, CARRIED_MAP));
-    const auto compiled = testsupport::RunProcess(
-        {std::string(BRAWLBIT_BUILD_DIR) + "/tools/mapc/mapc", "--tileset", "data/maps/tileset.tls", source, map},
-        testsupport::ProcessOptions{testsupport::GameDir(), {}, "", 20000});
-    ASSERT_EQ(compiled.exitStatus, 0) << compiled.out << compiled.err;
+    const uint32_t frames = testsupport::SoakFrames(10000);
+    std::string dir, map;
+    ASSERT_TRUE(testsupport::CompileSoakMap("carried", CARRIED_MAP, dir, map));
 
     ASSERT_TRUE(InitHeadlessGame());
     game_values.itemSpawnTime = 310;

@@ -22,7 +22,7 @@
 #include "objects/objectcontainer.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
-#include "support/process_runner.h"
+#include "support/soak_kit.h"
 
 namespace {
 
@@ -177,17 +177,9 @@ void Sample(uint32_t frame)
 
 TEST(EnemySoak, BotsPlayWhileEnemiesAndHazardsArrive)
 {
-    uint32_t frames = 10000;
-    if (const char *env = std::getenv("BRAWLBIT_SOAK_FRAMES"))
-        frames = static_cast<uint32_t>(std::strtoul(env, nullptr, 10));
-
-    const std::string dir = testsupport::MakeTempDir();
-    const std::string source = dir + "/enemies.txt", map = dir + "/enemies.map";
-    ASSERT_TRUE(testsupport::WriteFile(source, ENEMY_MAP));
-    const auto compiled = testsupport::RunProcess(
-        {std::string(BRAWLBIT_BUILD_DIR) + "/tools/mapc/mapc", "--tileset", "data/maps/tileset.tls", source, map},
-        testsupport::ProcessOptions{testsupport::GameDir(), {}, "", 20000});
-    ASSERT_EQ(compiled.exitStatus, 0) << compiled.out << compiled.err;
+    const uint32_t frames = testsupport::SoakFrames(10000);
+    std::string dir, map;
+    ASSERT_TRUE(testsupport::CompileSoakMap("enemies", ENEMY_MAP, dir, map));
 
     ASSERT_TRUE(InitHeadlessGame());
     HeadlessMatchOptions options;
