@@ -115,10 +115,7 @@ void OMO_Blastbolt::update()
         SteerToward(velY, targetVelY);
     }
 
-    exactX += velX;
-    posX = int16_t(exactX);
-    exactY += velY;
-    posY = ObjectPixelY(exactY);
+    MoveStraight(*this);
     StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 
     // It does not wrap: it is gone once it has left a side it flies toward.

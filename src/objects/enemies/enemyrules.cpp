@@ -163,3 +163,11 @@ int16_t HazardColourRow(int16_t colorID)
     const bool coloured = colorID >= 0 && colorID < NUM_PLAYER_SLOTS;
     return coloured ? int16_t(colorID * COLOUR_ROW + COLOUR_ROW) : 0;
 }
+
+void MoveStraight(CObject &object)
+{
+    object.exactX += object.velX;
+    object.posX = int16_t(object.exactX);
+    object.exactY += object.velY;
+    object.posY = ObjectPixelY(object.exactY);
+}

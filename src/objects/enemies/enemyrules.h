@@ -9,6 +9,7 @@
 #include "player/player.h"
 
 class gfxSprite;
+class CObject;
 class IO_MovingObject;
 
 // Stomp mode with the match not over: enemy kills score points there.
@@ -53,3 +54,6 @@ void BounceStomper(CPlayer &player, int16_t top);
 // The row pair of a lava ball or fire in its sheet: the uncoloured pair for
 // colour -1 (or any colour outside 0..3), then one pair a player colour.
 int16_t HazardColourRow(int16_t colorID);
+
+// One frame of straight flight by the object's speed, without the map.
+void MoveStraight(CObject &object);

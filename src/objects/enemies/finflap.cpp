@@ -46,10 +46,7 @@ void OMO_Finflap::update()
 {
     prevX = exactX;
     prevY = exactY;
-    exactX += velX;
-    posX = int16_t(exactX);
-    exactY += velY;
-    posY = ObjectPixelY(exactY);
+    MoveStraight(*this);
     velY += GRAVITY;
     StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 

@@ -42,10 +42,7 @@ OMO_Fizzlet::OMO_Fizzlet(gfxSprite *sprite, int16_t x, float velY, int16_t owner
 void OMO_Fizzlet::update()
 {
     velY += GRAVITY;
-    exactX += velX;
-    posX = int16_t(exactX);
-    exactY += velY;
-    posY = ObjectPixelY(exactY);
+    MoveStraight(*this);
     StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 
     if (posY >= ARENA_HEIGHT && velY > 0.0f)
