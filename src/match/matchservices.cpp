@@ -16,6 +16,7 @@
 #include "match/score.h"
 #include "objects/blocks/mapblocks.h"
 #include "objects/carried/carriedobject.h"
+#include "objects/modeobjects/modeobjects_common.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"
 
@@ -91,6 +92,8 @@ void ForgetPlayer(CPlayer *player)
         player->carriedItem->Drop();
         player->carriedItem = nullptr;
     }
+    // The egg or flag he let go (or threw earlier) credits nobody now.
+    ForgetModeObjectCredits(player);
 
     // Swap credits of the other players, and bumps (below).
     ForgetPlayerCredits(player, list_players, list_players_cnt);

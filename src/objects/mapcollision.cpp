@@ -11,6 +11,7 @@
 #include "engine/sfx.h"
 #include "map/map.h"
 #include "map/movingplatform.h"
+#include "objects/modeobjects/modeobjects_common.h"
 #include "objects/object.h"
 #include "objects/objecteffects.h"
 #include "objects/projectiles/projectiles.h"
@@ -386,8 +387,11 @@ void IO_MovingObject::KillObjectMapHazard()
         return;
     }
 
-    // The egg, star and flags come back elsewhere once those objects exist;
-    // every other object is gone with a transform sound.
+    // Every other object is gone with a transform sound, except the egg,
+    // the star and the flags: their modes cannot do without them, so they
+    // come back by their own placement.
     if (game_values.soundOn)
         sfx_transform.play();
+    if (PutModeObjectBack(this))
+        dead = false;
 }

@@ -23,3 +23,14 @@ void StepSparkle(int16_t &timer, int16_t &frameX);
 
 // Loose mode objects that nobody touches move on after this many frames.
 constexpr int16_t MODE_OBJECT_RELOCATE_FRAMES = 1501;
+
+// Frames a player keeps the credit for an egg or a flag he let go.
+constexpr int16_t CARRIER_MEMORY_FRAMES = 62;
+
+class IO_MovingObject;
+// An egg, star or flag destroyed by the map is put back by its own
+// placement (true); any other object is not.
+bool PutModeObjectBack(IO_MovingObject *object);
+// Eggs and flags forget a player who leaves the match as their credited
+// carrier.
+void ForgetModeObjectCredits(CPlayer *player);
