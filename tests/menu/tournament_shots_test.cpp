@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "content/contentlists.h"
+#include "content/loaders.h"
 #include "content/loading_testkit.h"
 #include "engine/gfx.h"
 #include "engine/path.h"
@@ -149,6 +150,11 @@ TEST(TournamentShotsInCopy, Screens)
     Then([] {
         game_values.gameMode = gamemodes[currentgamemode];
         game_values.gameMode->winningTeam = 0;
+        // The wheel follows a match, which left the full skins loaded: the
+        // winners stand in the middle in their jump frame.
+        for (int p = 0; p < NUM_PLAYER_SLOTS; p++)
+            if (game_values.playerControl[p] > 0)
+                LoadFullSkin(spr_player[p], game_values.playerSkin[p], game_values.playerColor[p]);
         g_Menu.bonusWheel->Reset(false);
         g_Menu.currentMenu = &g_Menu.bonusWheelMenu;
         g_Menu.bonusWheelMenu.ResetMenu();

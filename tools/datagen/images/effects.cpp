@@ -137,6 +137,43 @@ void Digits(Canvas &c, int rows, Rgb bright, Rgb dim, int px)
     }
 }
 
+// 16 x 16 pixel digits that fill their cell (12 x 14 plus the outline), so
+// numbers set in 16-pixel columns read as one word: the "1" has a foot as
+// wide as the other digits. Row 0 bright, row 16 dim (leading zeros).
+void BlockDigits(Canvas &c, Rgb bright, Rgb dim)
+{
+    static const char *const GLYPHS[10][7] = {
+        {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."},
+        {"..##..", ".###..", "..##..", "..##..", "..##..", "..##..", "######"},
+        {".####.", "##..##", "....##", "..###.", ".##...", "##....", "######"},
+        {".####.", "##..##", "....##", "..###.", "....##", "##..##", ".####."},
+        {"..###.", ".####.", "##.##.", "##.##.", "######", "...##.", "...##."},
+        {"######", "##....", "#####.", "....##", "....##", "##..##", ".####."},
+        {".####.", "##....", "#####.", "##..##", "##..##", "##..##", ".####."},
+        {"######", "....##", "...##.", "..##..", "..##..", "..##..", "..##.."},
+        {".####.", "##..##", "##..##", ".####.", "##..##", "##..##", ".####."},
+        {".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."}};
+    constexpr int CELL = 16, SCALE = 2, LEFT = 2, TOP = 1, ROWS = 7, COLS = 6;
+    for (int row = 0; row < 2; row++) {
+        const Rgb top = row == 0 ? Rgb(255, 255, 255) : Lighten(dim, 0.15);
+        const Rgb bottom = row == 0 ? bright : Darken(dim, 0.2);
+        for (int d = 0; d < 10; d++) {
+            const int x0 = d * CELL + LEFT, y0 = row * CELL + TOP;
+            for (int gy = 0; gy < ROWS; gy++)
+                for (int gx = 0; gx < COLS; gx++) {
+                    if (GLYPHS[d][gy][gx] != '#')
+                        continue;
+                    for (int sy = 0; sy < SCALE; sy++) {
+                        const int py = gy * SCALE + sy;
+                        const Rgb colour = Mix(top, bottom, py / double(ROWS * SCALE - 1));
+                        c.fillRect(x0 + gx * SCALE, y0 + py, SCALE, 1, colour);
+                    }
+                }
+            AutoOutline(c, d * CELL, row * CELL, CELL, CELL, INK);
+        }
+    }
+}
+
 void Shade(Canvas &c)
 {
     Mask m(c.width(), c.height());
@@ -361,15 +398,28 @@ void FlagOrTag(Canvas &c, bool base)
     }
 }
 
+// The bonus wheel's selector: two 64 x 64 frames side by side, each a ring
+// around the 32 x 32 item icon (which sits at (16, 18) in the frame). The
+// second frame is lit, so the selector twinkles as it alternates.
 void Selector(Canvas &c)
 {
-    for (int k = 0; k < 8; k++) {
-        const int x = (k % 4) * 32, y = (k / 4) * 32;
-        const Ramp r = k < 4 ? MakeRamp(Rgb(248, 200, 48)) : MakeRamp(Rgb(160, 160, 176));
-        for (int t = 0; t < 3; t++)
-            c.frameRect(x + t, y + t, 32 - 2 * t, 32 - 2 * t, t == 1 ? r.light() : r.outline());
-        const int s = k % 4;
-        c.fillRect(x + s, y + s, 4, 4, r.shine());
+    for (int f = 0; f < 2; f++) {
+        const int x = f * 64;
+        const Ramp r = MakeRamp(f ? Rgb(255, 236, 120) : Rgb(240, 176, 40));
+        Mask ring(c.width(), c.height());
+        ring.roundRect(x + 11, 13, 42, 42, 9).roundRect(x + 15, 17, 34, 34, 6, false);
+        Paint(c, ring, r, PaintStyle{true, true, false, false});
+        // small studs at the four corners
+        for (int k = 0; k < 4; k++) {
+            const int cx = x + (k % 2 ? 49 : 14), cy = k / 2 ? 51 : 16;
+            c.fillRect(cx, cy, 2, 2, f ? Rgb(255, 255, 255) : r.shine());
+        }
+        if (f) // sparkles on the lit frame
+            for (int k = 0; k < 2; k++) {
+                const int cx = x + (k ? 55 : 8), cy = k ? 10 : 56;
+                c.fillRect(cx - 2, cy, 5, 1, Rgb(255, 255, 255));
+                c.fillRect(cx, cy - 2, 1, 5, Rgb(255, 255, 255));
+            }
     }
 }
 
@@ -383,7 +433,7 @@ ArtRegistration shade2("eyecandy/shade2.png", Shade);
 ArtRegistration shade3("eyecandy/shade3.png", Shade);
 ArtRegistration timershade("eyecandy/timershade.png", Shade);
 ArtRegistration spawneggs("eyecandy/spawneggs.png", SpawnEggs);
-ArtRegistration score("fonts/score.png", [](Canvas &c) { Digits(c, 2, Rgb(255, 216, 64), Rgb(120, 120, 136), 14); });
+ArtRegistration score("fonts/score.png", [](Canvas &c) { BlockDigits(c, Rgb(255, 216, 64), Rgb(120, 120, 136)); });
 ArtRegistration race("fonts/race.png", [](Canvas &c) { Digits(c, 1, Rgb(120, 232, 255), Rgb(0, 0, 0), 14); });
 ArtRegistration crown("eyecandy/crown.png", Crown);
 ArtRegistration cape("eyecandy/cape.png", Cape);

@@ -583,10 +583,51 @@ ArtRegistration r13("menu/menu_mode_small.png", [](Canvas &c) { c = ModeIcons().
 ArtRegistration r14("menu/menu_mode_large.png", [](Canvas &c) { c = ModeIcons(); });
 ArtRegistration r15("menu/dialog.png", DialogBox);
 ArtRegistration r16("menu/dialog_button.png", DialogButton);
+// The tour scoreboard's bar behind the stop values: 372 x 32 at (0, 128).
+void TourHeaderBar(Canvas &c)
+{
+    Panel(c, 0, 128, 372, 32, MakeRamp(Darken(PANEL.base(), 0.2)), 8);
+}
+
+// The mark over a stop that ends with the bonus wheel: two 38 x 31 frames
+// from (372, 128). A small prize wheel turning (its wedges swap colours from
+// frame to frame) on a gold tab whose dark middle holds the stop's value.
+void BonusWheelMarks(Canvas &c)
+{
+    constexpr int X0 = 372, Y0 = 128, W = 38, H = 31, WEDGES = 8, WHEEL_R = 6, WHEEL_CX = 19, WHEEL_CY = 6;
+    const Rgb wedgeColours[2] = {Rgb(232, 64, 64), Rgb(248, 232, 120)};
+    for (int f = 0; f < 2; f++) {
+        const int x = X0 + f * W;
+        Panel(c, x, Y0 + 9, W, H - 9, PANEL_HI, 6);
+        c.fillRect(x + 8, Y0 + 12, W - 16, H - 15, Darken(PANEL.base(), 0.35));
+        for (int dy = -WHEEL_R; dy <= WHEEL_R; dy++)
+            for (int dx = -WHEEL_R; dx <= WHEEL_R; dx++) {
+                if (dx * dx + dy * dy > WHEEL_R * WHEEL_R)
+                    continue;
+                const double a = std::atan2(dy, dx) + TAU;
+                const int wedge = static_cast<int>(a / (TAU / WEDGES)) % WEDGES;
+                Rgb colour = wedgeColours[(wedge + f) % 2];
+                if (dx * dx + dy * dy <= 2)
+                    colour = Rgb(255, 255, 255); // the hub
+                c.set(x + WHEEL_CX + dx, Y0 + WHEEL_CY + dy, colour);
+            }
+        AutoOutline(c, x + WHEEL_CX - WHEEL_R - 1, Y0, 2 * WHEEL_R + 3, WHEEL_CY + WHEEL_R + 2, INK);
+        // the pointer at the top of the wheel, lit on the second frame
+        c.set(x + WHEEL_CX, Y0 + 0, f ? Rgb(255, 255, 255) : PANEL_HI.light());
+    }
+}
+
 ArtRegistration r17("menu/tournament_background.png", [](Canvas &c) {
-    // a row background (y 0) and its flashing look (y 64)
-    Panel(c, 0, 0, 580, 64, PANEL, 10);
-    Panel(c, 0, 64, 580, 64, PANEL_HI, 10);
+    // A row background (y 0) and its flashing look (y 64). A tournament
+    // shows the left 500 pixels, a tour all 580: the row's panel, then the
+    // box that holds the team's tour points.
+    for (int look = 0; look < 2; look++) {
+        const Ramp &r = look ? PANEL_HI : PANEL;
+        Panel(c, 0, look * 64, 500, 64, r, 10);
+        Panel(c, 508, look * 64 + 6, 72, 52, MakeRamp(Darken(r.base(), 0.15)), 8);
+    }
+    TourHeaderBar(c);
+    BonusWheelMarks(c);
 });
 ArtRegistration r18("menu/tournament_powerup_splash.png", PowerupSplash);
 ArtRegistration r19("menu/player_select_background.png", TeamBackground);
