@@ -17,7 +17,7 @@
 // 1,500 frames. BRAWLBIT_SOAK_FRAMES=20000 (cut each match at that many
 // frames) plays a tournament to 5 wins and the six stops of "Grand Tour":
 //   BRAWLBIT_SOAK_FRAMES=20000 tests/support/run_test.sh build/test/game \
-//       build/test/tests/test_menu_tournament_soak
+//       "$PWD/build/test/tests/test_menu_tournament_soak"
 
 #include <sys/stat.h>
 #include <unistd.h>
