@@ -10,6 +10,7 @@
 #include "objects/enemies/thudmaw.h"
 #include "objects/enemies/walkingenemies.h"
 #include "objects/items/powerups.h"
+#include "objects/modeobjects/collectables.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"
 
@@ -25,6 +26,8 @@ constexpr int SHELL_SPAWN_MIN = 120, SHELL_SPAWN_SPREAD = 120;
 constexpr int FIZZLET_SPAWN_MIN = 60, FIZZLET_SPAWN_SPREAD = 80;
 constexpr int CARD_CHECK_FIRST = 120;
 constexpr int CARD_CHECK_MIN = 60, CARD_CHECK_SPREAD = 80;
+// The fire fight's card: the whole strip of card faces, kind 0 (walking bomb).
+constexpr int16_t CARD_FRAMES = 12, CARD_ANIMATION_SPEED = 8;
 
 // The extra shell enemy of the hammer fight.
 constexpr int16_t SHELL_FRAMES = 2, SHELL_ANIMATION_SPEED = 8;
@@ -189,10 +192,9 @@ void CGM_Boss::thinkFlame()
     cardSpawnTimer = static_cast<int16_t>(GameRandom() % CARD_CHECK_SPREAD + CARD_CHECK_MIN);
     if (objectsplayer.countTypes(object_frenzycard) >= list_players_cnt)
         return;
-    if (CObject *card = MakeBossFrenzyCard()) {
-        if (!objectsplayer.add(card))
-            delete card;
-    }
+    CObject *card = new MO_FrenzyCard(&spr_frenzycards, CARD_FRAMES, CARD_ANIMATION_SPEED, frenzycard_walkingbomb);
+    if (!objectsplayer.add(card))
+        delete card;
 }
 
 void CGM_Boss::forgetLostReward()

@@ -52,5 +52,3 @@ CObject *MakeBossReward(int16_t bossType);
 // Defeat", then the prize or the boss's name (null for an unknown type).
 const char *BossResultTitle(bool won);
 const char *BossResultLine(int16_t bossType, bool won);
-// A frenzy card of kind 0 for the fire boss fight.
-CObject *MakeBossFrenzyCard();

@@ -2,7 +2,10 @@
 // what each boss type sends into the fight, the lost end, the life hooks,
 // and the win with its reward and the exit rule while the reward waits.
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,8 @@
 #include "engine/gamerandom.h"
 #include "engine/global.h"
 #include "engine/path.h"
+#include "engine/sfx.h"
+#include "engine/sfx_test_wav.h"
 #include "map/map.h"
 #include "match/headlessmatch.h"
 #include "match/match_testkit.h"
@@ -20,6 +25,7 @@
 #include "objects/enemies/thudmaw.h"
 #include "objects/enemies/walkingenemies.h"
 #include "objects/items/powerups.h"
+#include "objects/modeobjects/collectables.h"
 #include "objects/objectcontainer.h"
 
 namespace {
@@ -180,6 +186,83 @@ TEST_F(BossMode, NoPlayerLeftLosesTheEncounter)
     EXPECT_STREQ(BossResultLine(boss_bomb, true), "The Super Bomb Is Yours");
     EXPECT_STREQ(BossResultLine(boss_flame, true), "The Golden Fizzlet Is Yours");
     EXPECT_EQ(BossResultLine(7, true), nullptr);
+}
+
+// The first check comes 120 frames into the fight, then every 60..139
+// frames a walking-bomb card is added while there are fewer than players.
+TEST_F(BossMode, TheFlameFightKeepsAFrenzyCardPerPlayerInPlay)
+{
+    for (int16_t players : {1, 3}) {
+        ClearContainers();
+        std::vector<int16_t> teams(static_cast<size_t>(players));
+        std::iota(teams.begin(), teams.end(), int16_t(0));
+        Start(teams, boss_flame);
+        for (int f = 0; f < 119; f++)
+            mode.think();
+        EXPECT_EQ(objectsplayer.countTypes(object_frenzycard), 0) << players;
+        mode.think();
+        auto cards = Objects<MO_FrenzyCard>(objectsplayer);
+        ASSERT_EQ(cards.size(), 1u) << players << ": the first check";
+        EXPECT_EQ(cards[0]->cardKind, frenzycard_walkingbomb);
+        EXPECT_EQ(cards[0]->sprite, &spr_frenzycards);
+
+        int most = 0, lastAdded = 0;
+        for (int f = 1; f <= 1500; f++) {
+            const int before = objectsplayer.countTypes(object_frenzycard);
+            mode.think();
+            const int now = objectsplayer.countTypes(object_frenzycard);
+            EXPECT_LE(now, players) << "never more cards than players";
+            if (now > before) {
+                EXPECT_GE(f - lastAdded, 60) << players;
+                lastAdded = f;
+            }
+            most = std::max(most, now);
+        }
+        EXPECT_EQ(most, players) << "one card for each player";
+
+        // A card taken is replaced at a later check.
+        cards = Objects<MO_FrenzyCard>(objectsplayer);
+        cards[0]->collide(&P(0));
+        objectsplayer.cleandeadobjects();
+        EXPECT_EQ(objectsplayer.countTypes(object_frenzycard), players - 1);
+        for (int f = 0; f < 140; f++)
+            mode.think();
+        EXPECT_EQ(objectsplayer.countTypes(object_frenzycard), players) << "replaced within 139 frames";
+    }
+}
+
+// The lost end's tune: only with music on, and only while sound is on.
+TEST_F(BossMode, TheLostEndPlaysTheGameOverSoundOnlyWithMusicOn)
+{
+    const std::string dir = testsupport::MakeTempDir();
+    const std::string wav = dir + "/tone.wav";
+    ASSERT_TRUE(sfxtest::WriteWav(wav, 20000));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(sfx_gameover.init(wav));
+    testing::internal::GetCapturedStdout();
+    testsupport::RemoveTree(dir);
+
+    struct Case {
+        bool musicOn, soundOn;
+        int plays;
+    } cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
+    for (const Case &c : cases) {
+        ClearContainers();
+        Start({0, 1}, boss_hammer);
+        sfx_stopallsounds();
+        sfx_gameover.playCount = 0;
+        game_values.musicOn = c.musicOn;
+        game_values.soundOn = c.soundOn;
+        setup->Clear();  // the last team is out and its players deleted
+        mode.think();
+        mode.think();  // ended once
+        EXPECT_TRUE(mode.gameOver);
+        EXPECT_EQ(mode.winningTeam, -1);
+        EXPECT_EQ(sfx_gameover.playCount, c.plays) << "music " << c.musicOn << ", sound " << c.soundOn;
+    }
+    sfx_stopallsounds();
+    game_values.musicOn = false;
+    game_values.soundOn = false;
 }
 
 TEST_F(BossMode, EveryDeathCostsALifeAndTheLastKnocksTheTeamOutOnce)
