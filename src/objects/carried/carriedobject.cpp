@@ -9,6 +9,7 @@
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "engine/gfx_sprite.h"
+#include "match/matchservices.h"
 #include "player/player.h"
 #include "player/player_effects.h"
 
@@ -29,6 +30,13 @@ constexpr CarriedHold HOLD_BEHIND = {-21, 11, -13};
 // The halves of the screen for the wrap of the toward tests.
 constexpr int16_t LEFT_SIDE_LIMIT = 298;
 constexpr int16_t MIDDLE = 320;
+
+// The puff of a wall hit and the frames before the next one may show.
+constexpr int16_t BOUNCE_FRAMES = 4, BOUNCE_DELAY = 4, BOUNCE_GUARD = 7;
+constexpr int16_t BOUNCE_X = 21, BOUNCE_Y = 20;
+
+// A player set on top of the object: his box's top this far above its top.
+constexpr int16_t ON_TOP_OFFSET = 26;
 
 constexpr CarriedToss TOSS_DEFAULT = {2.0f, -4.0f};
 constexpr CarriedToss TOSS_STAR = {3.0f, -6.0f};
@@ -191,4 +199,35 @@ int MO_CarriedObject::WrappedPlayerX(const CPlayer &player) const
     if (player.posX > MIDDLE && posX + frameWidth < MIDDLE)
         return player.posX - ARENA_WIDTH;
     return player.posX;
+}
+
+void MO_CarriedObject::showWallBounce(int16_t &guardTimer)
+{
+    eyecandyfront.add(new EC_SingleAnimation(&spr_shellbounce,
+                                             static_cast<int16_t>(posX + (velX <= 0.0f ? boxWidth : 0) - BOUNCE_X),
+                                             static_cast<int16_t>(posY + boxHeight / 2 - BOUNCE_Y),
+                                             BOUNCE_FRAMES, BOUNCE_DELAY));
+    ifSoundOnPlay(sfx_bump);
+    guardTimer = BOUNCE_GUARD;
+}
+
+void MO_CarriedObject::setPlayerOnTop(CPlayer *player)
+{
+    player->posY = static_cast<int16_t>(posY - ON_TOP_OFFSET);
+    player->exactY = player->posY;
+    player->bouncejump();
+    player->collision_detection_checktop();
+    player->platform = nullptr;
+}
+
+CPlayer *MO_CarriedObject::KillForKicker(CPlayer &victim, int16_t kickerID, killstyle style)
+{
+    CPlayer *killer = GetPlayerFromGlobalID(kickerID);
+    if (killer && killer->globalID != victim.globalID) {
+        PlayerKilledPlayer(*killer, victim, death_jump, style);
+        return killer;
+    }
+    // No kicker, or the kicker's own object: a death as by a hazard.
+    KillPlayerUncredited(victim);
+    return nullptr;
 }

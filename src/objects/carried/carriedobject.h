@@ -10,6 +10,8 @@
 
 #include "objects/object.h"
 
+enum killstyle : int32_t;  // player/player.h
+
 // Where a carrier holds an object: x offset from his box by facing, and the
 // y offset of the image's top from his box's top.
 struct CarriedHold {
@@ -86,4 +88,15 @@ class MO_CarriedObject : public IO_MovingObject
     // further right when he is on the left half and the object on the right,
     // a screen further left the other way round.
     int WrappedPlayerX(const CPlayer &player) const;
+
+    // Shells and throw blocks share the rest.
+    // A wall hit while flying: a puff at the side that hit and a bump, then
+    // no other puff while `guardTimer` counts down.
+    void showWallBounce(int16_t &guardTimer);
+    // A player who landed on the object bounces off its top.
+    void setPlayerOnTop(CPlayer *player);
+    // The victim dies by the object: credited to the player `kickerID`
+    // while he is in the match and is not the victim, else a death as by a
+    // hazard. Returns the credited killer, or null.
+    static CPlayer *KillForKicker(CPlayer &victim, int16_t kickerID, killstyle style);
 };

@@ -33,8 +33,6 @@ constexpr float SUPER_KICK_SPEED = 10.0f;
 constexpr int16_t STOMP_GUARD_FRAMES = 10;
 constexpr int16_t HELD_BREAK_CHANCE = 5;  // one in five without the flag
 
-// A stomped player stands 26 pixels above the shell's box.
-constexpr int16_t ON_TOP_OFFSET = 26;
 // Where a dropped shell is put beside its carrier, and the height at which
 // one dropped into a wall breaks.
 constexpr int16_t DROP_RIGHT_X = 23;
@@ -44,10 +42,6 @@ constexpr int16_t HOLD_DY = -7;
 // The falling remains of a broken shell.
 constexpr float DEAD_SPEED_FACTOR = -0.25f;
 constexpr float DEAD_RISE = -4.5f;
-
-// The wall-bounce puff.
-constexpr int16_t BOUNCE_FRAMES = 4, BOUNCE_DELAY = 4, BOUNCE_GUARD = 7;
-constexpr int16_t BOUNCE_X = 21, BOUNCE_Y = 20;
 
 // The toward test compares the player's centre with the shell's.
 constexpr int16_t PLAYER_CENTRE_X = 11;
@@ -265,15 +259,6 @@ void CO_Shell::pushAwayFrom(CPlayer *player)
     velX = p < posX + frameWidth / 2 ? KICK_SPEED : -KICK_SPEED;
 }
 
-void CO_Shell::setPlayerOnTop(CPlayer *player)
-{
-    player->posY = static_cast<int16_t>(posY - ON_TOP_OFFSET);
-    player->exactY = player->posY;
-    player->bouncejump();
-    player->collision_detection_checktop();
-    player->platform = nullptr;
-}
-
 bool CO_Shell::KillPlayer(CPlayer *victim)
 {
     if (victim->shield || victim->invincible)
@@ -281,14 +266,8 @@ bool CO_Shell::KillPlayer(CPlayer *victim)
 
     CheckAndDie();
 
-    CPlayer *killer = GetPlayerFromGlobalID(kickerID);
-    if (killer && killer->globalID != victim->globalID) {
-        PlayerKilledPlayer(*killer, *victim, death_jump, kill_shell);
+    if (CPlayer *killer = KillForKicker(*victim, kickerID, kill_shell))
         AddMovingKill(killer);
-    } else {
-        // No kicker, or the kicker's own shell: a death as by a hazard.
-        KillPlayerUncredited(*victim);
-    }
     return true;
 }
 
@@ -323,14 +302,8 @@ void CO_Shell::Die()
 
 void CO_Shell::SideBounce()
 {
-    if (state != shell_moving || bounceEffectTimer != 0)
-        return;
-    eyecandyfront.add(new EC_SingleAnimation(&spr_shellbounce,
-                                             static_cast<int16_t>(posX + (velX <= 0.0f ? boxWidth : 0) - BOUNCE_X),
-                                             static_cast<int16_t>(posY + boxHeight / 2 - BOUNCE_Y),
-                                             BOUNCE_FRAMES, BOUNCE_DELAY));
-    ifSoundOnPlay(sfx_bump);
-    bounceEffectTimer = BOUNCE_GUARD;
+    if (state == shell_moving && bounceEffectTimer == 0)
+        showWallBounce(bounceEffectTimer);
 }
 
 void CO_Shell::collide(IO_MovingObject *other)

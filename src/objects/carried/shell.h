@@ -71,8 +71,6 @@ class CO_Shell : public MO_CarriedObject
     int16_t movingKillCount = 0;
 
   private:
-    // Puts the player on top of the shell and bounces him.
-    void setPlayerOnTop(CPlayer *player);
     // Kicks the shell off the player at 5.0 to the side away from him.
     void pushAwayFrom(CPlayer *player);
 };

@@ -23,15 +23,11 @@ constexpr int16_t RED_ROW_Y = 32;
 
 constexpr float THROW_SPEED = 6.5f;
 constexpr float SUPER_THROW_SPEED = 12.0f;
-constexpr int16_t ON_TOP_OFFSET = 26;
 
 constexpr int16_t PIECE_SIZE = 16;
 constexpr int16_t PIECE_FRAMES = 6;
 constexpr int16_t PIECE_DELAY = 2;
 constexpr int16_t RED_PIECE_ROW_Y = 16;
-
-constexpr int16_t BOUNCE_FRAMES = 4, BOUNCE_DELAY = 4, BOUNCE_GUARD = 7;
-constexpr int16_t BOUNCE_X = 21, BOUNCE_Y = 20;
 
 }  // namespace
 
@@ -112,11 +108,7 @@ bool CO_ThrowBlock::collide(CPlayer *player)
             // Knocked out of the carrier's hands, thrown for him.
             owner->carriedItem = nullptr;
             Kick(false);
-            player->posY = static_cast<int16_t>(posY - ON_TOP_OFFSET);
-            player->exactY = player->posY;
-            player->bouncejump();
-            player->collision_detection_checktop();
-            player->platform = nullptr;
+            setPlayerOnTop(player);
         }
         return false;
     }
@@ -142,11 +134,7 @@ bool CO_ThrowBlock::KillPlayer(CPlayer *victim)
     if (!red)
         Die();
 
-    CPlayer *killer = GetPlayerFromGlobalID(kickerID);
-    if (killer && killer->globalID != victim->globalID)
-        PlayerKilledPlayer(*killer, *victim, death_jump, kill_throwblock);
-    else
-        KillPlayerUncredited(*victim);
+    KillForKicker(*victim, kickerID, kill_throwblock);
     return true;
 }
 
@@ -164,14 +152,8 @@ void CO_ThrowBlock::SideBounce()
         Die();
         return;
     }
-    if (state != throwblock_thrown || bounceEffectTimer != 0)
-        return;
-    eyecandyfront.add(new EC_SingleAnimation(&spr_shellbounce,
-                                             static_cast<int16_t>(posX + (velX <= 0.0f ? boxWidth : 0) - BOUNCE_X),
-                                             static_cast<int16_t>(posY + boxHeight / 2 - BOUNCE_Y),
-                                             BOUNCE_FRAMES, BOUNCE_DELAY));
-    ifSoundOnPlay(sfx_bump);
-    bounceEffectTimer = BOUNCE_GUARD;
+    if (state == throwblock_thrown && bounceEffectTimer == 0)
+        showWallBounce(bounceEffectTimer);
 }
 
 void CO_ThrowBlock::collide(IO_MovingObject *other)
