@@ -16,7 +16,7 @@
 // CI plays a tournament to 2 wins and a two-stop tour, each match cut at
 // 1,500 frames. BRAWLBIT_SOAK_FRAMES=20000 (cut each match at that many
 // frames) plays a tournament to 5 wins and the six stops of "Grand Tour":
-//   BRAWLBIT_SOAK_FRAMES=20000 tests/support/run_test.sh build/test/game \
+//   BRAWLBIT_SOAK_FRAMES=20000 "$PWD/tests/support/run_test.sh" build/test/game \
 //       "$PWD/build/test/tests/test_menu_tournament_soak"
 
 #include <sys/stat.h>
