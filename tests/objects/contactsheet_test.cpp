@@ -11,36 +11,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "content/loaders.h"
 #include "engine/gfx.h"
-#include "engine/gfx_test_util.h"
 #include "objects/blocks/itemblocks.h"
 #include "objects/blocks/mapblocks.h"
 #include "objects/items/powerups.h"
-#include "objects/objects_testkit.h"
 #include "objects/projectiles/projectiles.h"
+#include "objects/sheet_testkit.h"
 
 namespace {
 
-class ContactSheetTest : public objtest::ObjectsTest
-{
-  protected:
-    void SetUp() override
-    {
-        ObjectsTest::SetUp();
-        gfxtest::EnsureVideo();
-        CreatePlayerFrameSets();
-        testing::internal::CaptureStdout();
-        const bool loaded = LoadGameGraphics();
-        const std::string out = testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(loaded) << out;
-    }
-    void TearDown() override
-    {
-        FreePlayerFrameSets();
-        ObjectsTest::TearDown();
-    }
-};
+using ContactSheetTest = objtest::SheetTest;
 
 TEST_F(ContactSheetTest, EveryItemBlockStateAndShot)
 {
@@ -116,7 +96,7 @@ TEST_F(ContactSheetTest, EveryItemBlockStateAndShot)
     // The explosion.
     show(new OMO_Explosion(&spr_explosion, 200, 300, 2, 4, 0, 0));
 
-    const std::string path = std::string(BRAWLBIT_GAME_DIR) + "/contact/objects.bmp";
+    const std::string path = ContactPath("objects.bmp");
     EXPECT_EQ(SDL_SaveBMP(screen, path.c_str()), 0) << SDL_GetError();
 }
 

@@ -19,16 +19,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "content/loaders.h"
 #include "engine/eyecandy.h"
 #include "engine/gfx.h"
-#include "engine/gfx_test_util.h"
 #include "objects/carried/bomb.h"
 #include "objects/carried/carried_testkit.h"
 #include "objects/carried/shell.h"
 #include "objects/carried/spring.h"
 #include "objects/carried/throwblock.h"
 #include "objects/projectiles/boomerang.h"
+#include "objects/sheet_testkit.h"
 
 namespace {
 
@@ -36,11 +35,6 @@ using objtest::Players;
 
 constexpr int16_t CARRIER_W = 22, CARRIER_H = 25;  // the player's box
 constexpr int16_t CELL = 36;
-
-std::string ContactPath(const char *name)
-{
-    return std::string(BRAWLBIT_GAME_DIR) + "/contact/" + name;
-}
 
 Uint32 Colour(int r, int g, int b)
 {
@@ -71,18 +65,12 @@ int PaintedPixels(int x, int y, int w, int h, Uint32 background)
     return painted;
 }
 
-class CarriedSheetTest : public objtest::ObjectsTest
+class CarriedSheetTest : public objtest::SheetTest
 {
   protected:
     void SetUp() override
     {
-        ObjectsTest::SetUp();
-        gfxtest::EnsureVideo();
-        CreatePlayerFrameSets();
-        testing::internal::CaptureStdout();
-        const bool loaded = LoadGameGraphics();
-        const std::string out = testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(loaded) << out;
+        SheetTest::SetUp();
         game_values.boomerangLimit = 0;
         game_values.boomerangLifetime = 200;
         background = Colour(40, 40, 64);
@@ -93,8 +81,7 @@ class CarriedSheetTest : public objtest::ObjectsTest
         for (int i = 0; i < list_players_cnt; i++)
             list_players[i]->carriedItem = nullptr;
         keep.clear();
-        FreePlayerFrameSets();
-        ObjectsTest::TearDown();
+        SheetTest::TearDown();
     }
 
     void show(CObject *o)

@@ -13,36 +13,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "content/loaders.h"
 #include "engine/eyecandy.h"
 #include "engine/gfx.h"
-#include "engine/gfx_test_util.h"
 #include "objects/enemies/hazards.h"
 #include "objects/enemies/thudmaw.h"
 #include "objects/enemies/walkingenemies.h"
-#include "objects/objects_testkit.h"
+#include "objects/sheet_testkit.h"
 
 namespace {
 
-class EnemySheetTest : public objtest::ObjectsTest
-{
-  protected:
-    void SetUp() override
-    {
-        ObjectsTest::SetUp();
-        gfxtest::EnsureVideo();
-        CreatePlayerFrameSets();
-        testing::internal::CaptureStdout();
-        const bool loaded = LoadGameGraphics();
-        const std::string out = testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(loaded) << out;
-    }
-    void TearDown() override
-    {
-        FreePlayerFrameSets();
-        ObjectsTest::TearDown();
-    }
-};
+using EnemySheetTest = objtest::SheetTest;
 
 // Puts a walking enemy's frame corner at (x, y).
 template <typename T>
@@ -171,7 +151,7 @@ TEST_F(EnemySheetTest, EveryEnemyHazardAndBossCell)
         eyecandyfront.effects[eyecandyfront.effectCount - 1]->draw();
     }
 
-    const std::string path = std::string(BRAWLBIT_GAME_DIR) + "/contact/enemies.bmp";
+    const std::string path = ContactPath("enemies.bmp");
     EXPECT_EQ(SDL_SaveBMP(screen, path.c_str()), 0) << SDL_GetError();
 }
 
