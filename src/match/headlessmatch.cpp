@@ -13,6 +13,7 @@
 #include "engine/path.h"
 #include "engine/sfx.h"
 #include "match/gamemode.h"
+#include "match/matchservices.h"
 #include "match/matchstart.h"
 #include "match/rungame.h"
 #include "match/score.h"
@@ -29,6 +30,7 @@ struct RunState {
     HeadlessMatchResult *result = nullptr;
     bool escapeSent = false;
     bool quitSent = false;
+    uint32_t frameBase = 0; // frames of the match before the switch to the boss
 };
 
 RunState g_run;
@@ -47,14 +49,18 @@ void PushKey(SDLKey key)
     SDL_PushEvent(&event);
 }
 
-void HeadlessFrame(uint32_t frame)
+void HeadlessFrame(uint32_t loopFrame)
 {
+    const uint32_t frame = g_run.frameBase + loopFrame;
     HeadlessMatchResult &result = *g_run.result;
     result.frames = frame + 1;
     if (g_run.options->sampler)
         g_run.options->sampler(frame);
 
     const CGameMode *mode = game_values.gameMode;
+    if (g_run.options->bossType >= 0 && mode && mode->modeType != mode_boss && game_values.fadeAlpha == 0 &&
+        game_values.gameState == gamestate_match_running)
+        EnterBossMode(g_run.options->bossType);
     if (mode && mode->gameOver && !result.decided) {
         result.decided = true;
         result.decidedFrame = frame;
@@ -160,17 +166,22 @@ HeadlessMatchResult RunHeadlessMatch(const HeadlessMatchOptions &options)
             g.teamMembers[p][k] = k == 0 ? p : 0;
     }
 
-    currentgamemode = 0;
-    g.gameMode = gamemodes[0];
+    currentgamemode = options.mode >= 0 && options.mode < NUM_GAME_MODES ? options.mode : 0;
+    g.gameMode = gamemodes[currentgamemode];
     g.gameMode->goal = options.goal;
 
     PrepareMatch(options.mapPath);
     g.gameState = gamestate_match_running;
 
-    g_run = RunState{&options, &result, false, false};
+    g_run = RunState{&options, &result, false, false, 0};
     g_matchFrameHook = HeadlessFrame;
     SeedGameRandom(options.seed);
     RunGame();
+    // The loop returns to be called again once it has switched to the boss.
+    if (g.gameState == gamestate_match_running && !g_run.quitSent) {
+        g_run.frameBase = result.frames;
+        RunGame();
+    }
     g_matchFrameHook = nullptr;
 
     // Events left over (an Escape after the match ended) must not reach

@@ -13,12 +13,16 @@
 struct HeadlessMatchOptions {
     std::string mapPath;       // a map file below the data folder, e.g. "data/maps/x.map"
     uint32_t seed = 1;
-    int16_t goal = 3;          // Classic lives; -1 unlimited
+    int16_t mode = 0;          // index in gamemodes (0 Classic)
+    int16_t goal = 3;          // the mode's goal; -1 unlimited
     int16_t bots = 4;          // 2..4 bots, one a team
     uint32_t frameCap = 20000; // the match is quit here when still undecided
     int16_t botDifficulty = 4;
     int16_t awardStyle = -1;   // -1 keeps the default
     MatchFrameHook sampler = nullptr; // called first in every frame
+    // 0..2: once the start fade is over the match enters the boss encounter
+    // of that type, as a found secret does, and plays it; -1 none.
+    int16_t bossType = -1;
 };
 
 struct HeadlessMatchResult {
@@ -33,7 +37,8 @@ struct HeadlessMatchResult {
 // graphic once. Must run from a folder that holds the data tree. False
 // when video or the graphics cannot be had.
 bool InitHeadlessGame();
-// One seeded match under Classic.
+// One seeded match under the chosen mode. Frames count on across the
+// switch to the boss encounter.
 HeadlessMatchResult RunHeadlessMatch(const HeadlessMatchOptions &options);
 
 // One frame folded into a running trace hash: the frame number, the random

@@ -2,7 +2,7 @@
 // result, the winner, and every player's kills and deaths; chosen frames are
 // saved as 640 x 480 bitmaps.
 //
-//   botmatch [--map data/maps/X.map] [--seed N] [--matches N] [--goal N]
+//   botmatch [--map data/maps/X.map] [--mode N] [--seed N] [--matches N] [--goal N]
 //            [--bots N] [--cap FRAMES] [--save FRAME]... [--out DIR]
 //
 // Run it from the folder that holds the data tree (build/<type>/game).
@@ -94,6 +94,8 @@ int main(int argc, char **argv)
         const std::string a = argv[i];
         if (a == "--map")
             options.mapPath = Arg(i, argc, argv);
+        else if (a == "--mode")
+            options.mode = static_cast<int16_t>(atoi(Arg(i, argc, argv)));
         else if (a == "--seed")
             options.seed = static_cast<uint32_t>(strtoul(Arg(i, argc, argv), nullptr, 10));
         else if (a == "--matches")
