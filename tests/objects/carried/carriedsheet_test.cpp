@@ -3,7 +3,8 @@
 // game/contact/carried.bmp (shells of every kind rising, resting, sliding
 // and broken; throw blocks blue and red with their pieces; springs and
 // spikes appearing and compressing; bombs lit in every colour; boomerangs
-// of every colour; each held beside a carrier's box facing both ways) and
+// of every colour; each held beside a carrier's box facing both ways; the
+// map's throw-block cells, on/off switches and switch blocks) and
 // one picture per boomerang style tracing its flight over the arena
 // (game/contact/boomerang-flat.bmp, -arc.bmp, -returning.bmp). The tests
 // also check the frame sizes cut from the real sheets, and that an object
@@ -21,6 +22,7 @@
 
 #include "engine/eyecandy.h"
 #include "engine/gfx.h"
+#include "objects/blocks/liftswitchblocks.h"
 #include "objects/carried/bomb.h"
 #include "objects/carried/carried_testkit.h"
 #include "objects/carried/shell.h"
@@ -251,6 +253,29 @@ TEST_F(CarriedSheetTest, EveryCarriedObjectLooseAndHeldBothWays)
                                    false);
         b->frameSourceX = int16_t(f * b->frameWidth);
         show(b);
+    }
+
+    // Row 10: the map's throw-block cell, blue (four frames) and red, and
+    // the on/off switch of each colour off and on; row 11: the switch block
+    // of each colour solid and open.
+    const int16_t rowSwitches = 412, rowSwitchBlocks = 446;
+    for (int16_t f = 0; f < 5; f++) {
+        auto *cell = new B_ThrowBlock(&spr_throwblock, int16_t(8 + f * CELL), rowSwitches, 4, 10);
+        EXPECT_EQ(cell->frameWidth, 32);
+        EXPECT_EQ(cell->frameHeight, 32);
+        cell->SetType(f == 4);
+        cell->frameSourceX = int16_t((f % 4) * cell->frameWidth);
+        show(cell);
+    }
+    for (int16_t colour = 0; colour < 4; colour++) {
+        for (int16_t on = 0; on < 2; on++) {
+            const int16_t x = int16_t(8 + (5 + colour * 2 + on) * CELL + 4);
+            auto *sw = new B_OnOffSwitchBlock(&spr_switchblocks, x, rowSwitches, colour, on);
+            EXPECT_EQ(sw->frameWidth, 32);
+            EXPECT_EQ(sw->frameHeight, 32);
+            show(sw);
+            show(new B_SwitchBlock(&spr_switchblocks, x, rowSwitchBlocks, colour, on));
+        }
     }
 
     EXPECT_EQ(SDL_SaveBMP(screen, ContactPath("carried.bmp").c_str()), 0) << SDL_GetError();
