@@ -13,7 +13,6 @@
 
 namespace {
 
-using loadingtest::InnerTestPassed;
 using windowplay::WindowPlay;
 
 constexpr int TAG = 9;
@@ -26,15 +25,12 @@ TEST(PlayedSingleGameInWindow, Program)
     SKIP_UNLESS_IN_DATA_COPY();
     const int16_t players[NUM_PLAYER_SLOTS] = {playercontrol_human, playercontrol_human, playercontrol_none,
                                                playercontrol_none};
-    screenlog::WriteStartSettings(players);
-    EXPECT_EQ(screenlog::RunInWindow(), 0);
+    screenlog::PlayInWindow(players);
 }
 
 TEST(PlayedSingleGame, OneKeyboardPlayerAndThreeBotsToTheResultAndBack)
 {
-    const std::string missing = testsupport::MissingXTool();
-    if (!missing.empty())
-        GTEST_SKIP() << missing << " is missing (scripts/setup installs it)";
+    SKIP_WITHOUT_X_TOOLS();
     WindowPlay play("single");
     ASSERT_TRUE(play.Ready());
     play.Start("PlayedSingleGameInWindow.Program", PROGRAM_TIMEOUT_MS);
@@ -56,11 +52,7 @@ TEST(PlayedSingleGame, OneKeyboardPlayerAndThreeBotsToTheResultAndBack)
         play.Press("Return", {"modify=0"});
         play.Press("Up", {"focus=0"});
 
-        play.Press("Return", {"menu=teams", "ready=0111"});
-        play.Shot("team_selection");
-        play.Press("Return", {"menu=teams", "ready=1111"});
-        play.Shot("team_ready");
-        play.Press("Return", {"menu=setup", "mode=0"});
+        play.ThroughTeamScreen({"menu=setup", "mode=0"});
         play.ChooseMode(TAG);
         WindowPlay::Pause(500);
         play.Shot("match_setup");
@@ -76,9 +68,7 @@ TEST(PlayedSingleGame, OneKeyboardPlayerAndThreeBotsToTheResultAndBack)
             play.Shot("back_on_match_setup");
         }
     }
-    play.Key("alt+F4");
-    const testsupport::ProcessResult &r = play.Finish();
-    EXPECT_TRUE(InnerTestPassed(r)) << r.out << r.err;
+    play.Leave();
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 
 namespace {
 
-using loadingtest::InnerTestPassed;
 using windowplay::WindowPlay;
 
 constexpr int MATCH_WAIT_MS = 180000;
@@ -30,17 +29,12 @@ const char *const TOUR_TEXT = "# Two quick stops for the end-to-end test.\n"
 TEST(PlayedTourInWindow, Program)
 {
     SKIP_UNLESS_IN_DATA_COPY();
-    const int16_t players[NUM_PLAYER_SLOTS] = {playercontrol_human, playercontrol_bot, playercontrol_none,
-                                               playercontrol_none};
-    screenlog::WriteStartSettings(players);
-    EXPECT_EQ(screenlog::RunInWindow(), 0);
+    screenlog::PlayInWindow(screenlog::KEYBOARD_AND_BOT);
 }
 
 TEST(PlayedTour, TwoStopsThroughTheScoreboardToTheMainMenu)
 {
-    const std::string missing = testsupport::MissingXTool();
-    if (!missing.empty())
-        GTEST_SKIP() << missing << " is missing (scripts/setup installs it)";
+    SKIP_WITHOUT_X_TOOLS();
     WindowPlay play("tour");
     ASSERT_TRUE(play.Ready());
     testsupport::RemoveTree(play.copy.Data("tours"));
@@ -49,17 +43,8 @@ TEST(PlayedTour, TwoStopsThroughTheScoreboardToTheMainMenu)
     play.Start("PlayedTourInWindow.Program", PROGRAM_TIMEOUT_MS);
 
     if (play.ToMainMenu()) {
-        play.Press("Down", {"focus=1"});
-        play.Press("Down", {"focus=2"});
-        play.Press("Return", {"modify=1"});
-        play.Press("Left", {"type=11"}); // "Single Game" wraps round to the tour
-        play.Press("Return", {"modify=0"});
-        play.Shot("main_menu");
-        play.Press("Up", {"focus=1"});
-        play.Press("Up", {"focus=0"});
-        play.Press("Return", {"menu=teams", "ready=0111"});
-        play.Press("Return", {"menu=teams", "ready=1111"});
-        play.Press("Return", {"menu=tourstop", "tour=1", "stop=0"});
+        play.ChooseMatch("Left", {"type=11"}); // "Single Game" wraps round to the tour
+        play.ThroughTeamScreen({"menu=tourstop", "tour=1", "stop=0"});
         WindowPlay::Pause(500);
         play.Shot("first_stop");
 
@@ -67,19 +52,10 @@ TEST(PlayedTour, TwoStopsThroughTheScoreboardToTheMainMenu)
         EXPECT_EQ(stops, STOPS);
         EXPECT_TRUE(WindowPlay::HasAll(play.matched, {"stop=2"})) << play.matched;
         EXPECT_FALSE(WindowPlay::HasAll(play.matched, {"winner=-1"})) << play.matched;
-        if (stops == STOPS) {
-            if (play.PressUntil("Return", {{"menu=wheel"}, {"menu=main"}}) &&
-                WindowPlay::HasAll(play.matched, {"menu=wheel"}) && play.WaitFor({"wheel=stopped"})) {
-                play.Shot("bonus_wheel");
-                play.PressUntil("Return", {{"menu=main"}});
-            }
-            WindowPlay::Pause(500);
-            play.Shot("main_menu_again");
-        }
+        if (stops == STOPS)
+            play.WinnerToMainMenu();
     }
-    play.Key("alt+F4");
-    const testsupport::ProcessResult &r = play.Finish();
-    EXPECT_TRUE(InnerTestPassed(r)) << r.out << r.err;
+    play.Leave();
 }
 
 } // namespace

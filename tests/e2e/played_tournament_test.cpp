@@ -12,7 +12,6 @@
 
 namespace {
 
-using loadingtest::InnerTestPassed;
 using windowplay::WindowPlay;
 
 constexpr int TAG = 9;
@@ -24,33 +23,19 @@ constexpr int MAX_GAMES = 3;
 TEST(PlayedTournamentInWindow, Program)
 {
     SKIP_UNLESS_IN_DATA_COPY();
-    const int16_t players[NUM_PLAYER_SLOTS] = {playercontrol_human, playercontrol_bot, playercontrol_none,
-                                               playercontrol_none};
-    screenlog::WriteStartSettings(players);
-    EXPECT_EQ(screenlog::RunInWindow(), 0);
+    screenlog::PlayInWindow(screenlog::KEYBOARD_AND_BOT);
 }
 
 TEST(PlayedTournament, TwoWinsThroughTheScoreboardToTheMainMenu)
 {
-    const std::string missing = testsupport::MissingXTool();
-    if (!missing.empty())
-        GTEST_SKIP() << missing << " is missing (scripts/setup installs it)";
+    SKIP_WITHOUT_X_TOOLS();
     WindowPlay play("tournament");
     ASSERT_TRUE(play.Ready());
     play.Start("PlayedTournamentInWindow.Program", PROGRAM_TIMEOUT_MS);
 
     if (play.ToMainMenu()) {
-        play.Press("Down", {"focus=1"});
-        play.Press("Down", {"focus=2"});
-        play.Press("Return", {"modify=1"});
-        play.Press("Right", {"type=2", "tour=0"});
-        play.Press("Return", {"modify=0"});
-        play.Shot("main_menu");
-        play.Press("Up", {"focus=1"});
-        play.Press("Up", {"focus=0"});
-        play.Press("Return", {"menu=teams", "ready=0111"});
-        play.Press("Return", {"menu=teams", "ready=1111"});
-        play.Press("Return", {"menu=setup", "type=2"});
+        play.ChooseMatch("Right", {"type=2", "tour=0"});
+        play.ThroughTeamScreen({"menu=setup", "type=2"});
         play.ChooseMode(TAG);
         WindowPlay::Pause(500);
         play.Shot("match_setup");
@@ -61,19 +46,10 @@ TEST(PlayedTournament, TwoWinsThroughTheScoreboardToTheMainMenu)
             EXPECT_TRUE(WindowPlay::HasAll(play.matched, {"winner=0"}) ||
                         WindowPlay::HasAll(play.matched, {"winner=1"}))
                 << play.matched;
-            // The bonus wheel comes when the settings ask for it.
-            if (play.PressUntil("Return", {{"menu=wheel"}, {"menu=main"}}) &&
-                WindowPlay::HasAll(play.matched, {"menu=wheel"}) && play.WaitFor({"wheel=stopped"})) {
-                play.Shot("bonus_wheel");
-                play.PressUntil("Return", {{"menu=main"}});
-            }
-            WindowPlay::Pause(500);
-            play.Shot("main_menu_again");
+            play.WinnerToMainMenu();
         }
     }
-    play.Key("alt+F4");
-    const testsupport::ProcessResult &r = play.Finish();
-    EXPECT_TRUE(InnerTestPassed(r)) << r.out << r.err;
+    play.Leave();
 }
 
 } // namespace

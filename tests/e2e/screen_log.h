@@ -182,4 +182,15 @@ inline int RunInWindow()
     return status;
 }
 
+// The whole inside half of a test: the settings, then the program.
+inline void PlayInWindow(const int16_t (&players)[NUM_PLAYER_SLOTS])
+{
+    WriteStartSettings(players);
+    EXPECT_EQ(RunInWindow(), 0);
+}
+
+// The players of the tournament, tour and close tests: the keyboard and a bot.
+constexpr int16_t KEYBOARD_AND_BOT[NUM_PLAYER_SLOTS] = {playercontrol_human, playercontrol_bot,
+                                                        playercontrol_none, playercontrol_none};
+
 } // namespace screenlog

@@ -32,17 +32,12 @@ bool ModifiedAt(const std::string &path, timespec &when)
 TEST(WindowCloseInWindow, Program)
 {
     SKIP_UNLESS_IN_DATA_COPY();
-    const int16_t players[NUM_PLAYER_SLOTS] = {playercontrol_human, playercontrol_bot, playercontrol_none,
-                                               playercontrol_none};
-    screenlog::WriteStartSettings(players);
-    EXPECT_EQ(screenlog::RunInWindow(), 0);
+    screenlog::PlayInWindow(screenlog::KEYBOARD_AND_BOT);
 }
 
 TEST(WindowClose, ClosingTheWindowMidMatchEndsTheProgram)
 {
-    const std::string missing = testsupport::MissingXTool();
-    if (!missing.empty())
-        GTEST_SKIP() << missing << " is missing (scripts/setup installs it)";
+    SKIP_WITHOUT_X_TOOLS();
     WindowPlay play("close");
     ASSERT_TRUE(play.Ready());
     play.Start("WindowCloseInWindow.Program", PROGRAM_TIMEOUT_MS);
@@ -54,9 +49,7 @@ TEST(WindowClose, ClosingTheWindowMidMatchEndsTheProgram)
         // The settings were read at start-up: whatever is there later, the
         // match start wrote.
         std::remove(options.c_str());
-        play.Press("Return", {"menu=teams"});
-        play.Press("Return", {"menu=teams", "ready=1111"});
-        play.Press("Return", {"menu=setup"});
+        play.ThroughTeamScreen({"menu=setup"});
         play.Press("Return", {"match=start"});
         if (play.WaitFor({"match=running"})) {
             play.Shot("match_before_close");

@@ -21,6 +21,11 @@
 #include "support/process_runner.h"
 #include "support/xserver.h"
 
+// The outside half is skipped where the X tools are missing.
+#define SKIP_WITHOUT_X_TOOLS()                                                                     \
+    if (!testsupport::MissingXTool().empty())                                                      \
+    GTEST_SKIP() << testsupport::MissingXTool() << " is missing (scripts/setup installs it)"
+
 namespace windowplay {
 
 // Long enough for a slow start under the sanitizers on a busy machine.
@@ -146,6 +151,53 @@ class WindowPlay
             Press("Right", {"mode=" + std::to_string(m)});
         Press("Return", {"modify=0"});
         return Press("Up", {"focus=0"});
+    }
+
+    // On the main menu: the "Match" field stepped once with `key` to the
+    // match type the words name, and back up to "Start".
+    void ChooseMatch(const std::string &key, std::initializer_list<std::string> words)
+    {
+        Press("Down", {"focus=1"});
+        Press("Down", {"focus=2"});
+        Press("Return", {"modify=1"});
+        Press(key, words);
+        Press("Return", {"modify=0"});
+        Shot("main_menu");
+        Press("Up", {"focus=1"});
+        Press("Up", {"focus=0"});
+    }
+
+    // "Start" on the main menu, player 1 ready on the team screen (the bots
+    // are), "Continue" to the screen the words name.
+    bool ThroughTeamScreen(std::initializer_list<std::string> words)
+    {
+        Press("Return", {"menu=teams", "ready=0111"});
+        Shot("team_selection");
+        Press("Return", {"menu=teams", "ready=1111"});
+        return Press("Return", words);
+    }
+
+    // From the scoreboard naming the winner: the bonus wheel when the
+    // settings bring it, then the main menu.
+    void WinnerToMainMenu()
+    {
+        if (PressUntil("Return", {{"menu=wheel"}, {"menu=main"}}) && HasAll(matched, {"menu=wheel"}) &&
+            WaitFor({"wheel=stopped"})) {
+            Shot("bonus_wheel");
+            PressUntil("Return", {{"menu=main"}});
+        }
+        Pause(500);
+        Shot("main_menu_again");
+    }
+
+    // Leaves the program (Alt+F4, from a menu or a match); whether the
+    // inside half passed.
+    bool Leave()
+    {
+        Key("alt+F4");
+        const testsupport::ProcessResult &r = Finish();
+        EXPECT_TRUE(loadingtest::InnerTestPassed(r)) << r.out << r.err;
+        return loadingtest::InnerTestPassed(r);
     }
 
     // Plays the games of a tournament or tour from the screen that starts
