@@ -301,14 +301,9 @@ void CPlayer::useStoredItem(int16_t item)
     case powerup_shell0:
     case powerup_shell1:
     case powerup_shell2:
-    case powerup_shell3: {
-        // Handed over only once its container took it: a refused shell is
-        // already deleted.
-        CO_Shell *shell = CO_Shell::OfKind(static_cast<int16_t>(item - powerup_shell0), 0, 0);
-        if (objectsplayer.add(shell))
-            shell->UsedAsStoredPowerup(this);
+    case powerup_shell3:
+        GiveNewShell(this, static_cast<int16_t>(item - powerup_shell0));
         break;
-    }
     default:
         // Poison and the spare statue suit do nothing.
         break;

@@ -9,6 +9,9 @@
 #include "engine/input.h"
 #include "match/gamemode.h"
 #include "objects/blocks/itemblocks.h"
+#include "objects/blocks/liftswitchblocks.h"
+#include "objects/carried/carried_testkit.h"
+#include "objects/carried/spring.h"
 #include "objects/objects_testkit.h"
 #include "objects/player_testkit.h"
 #include "player/player.h"
@@ -69,6 +72,18 @@ class SecretsTest : public objtest::ObjectsTest
     objtest::ModeScope modeScope;
 };
 
+int CountOfKind(MovingObjectType kind)
+{
+    int count = 0;
+    for (int16_t i = 0; i < objectsplayer.objectCount; i++) {
+        CObject *object = objectsplayer.objects[i];
+        if (object->getObjectType() == object_moving &&
+            static_cast<IO_MovingObject *>(object)->movingObjectType == kind)
+            count++;
+    }
+    return count;
+}
+
 TEST(SecretCodeMatching, SharedBitAdvancesForeignBitsResetEmptyFramesWait)
 {
     const uint8_t code[] = {L, R, J};
@@ -115,12 +130,38 @@ TEST_F(SecretsTest, QuillanSpringAndSpikeWorkOncePerPlayer)
     presses(players[1], quillan);
     EXPECT_EQ(g_rakkunFlag, 2);
 
-    presses(players[0], {8, 4, 32, 16, 4, 8, 1, 32, 2});
+    objtest::MakeCarriedSheets();
+    const std::vector<uint8_t> spring = {8, 4, 32, 16, 4, 8, 1, 32, 2};
+    const std::vector<uint8_t> spike = {1, 8, 32, 2, 16, 4};
+    presses(players[0], spring);
     EXPECT_EQ(players[0].secretSpringCodeProgress, SECRET_SPRING_CODE_LENGTH);
-    presses(players[0], {1, 8, 32, 2, 16, 4});
+    EXPECT_EQ(CountOfKind(movingobject_spring), 1);
+    presses(players[0], spike);
     EXPECT_EQ(players[0].secretSpikeCodeProgress, SECRET_SPIKE_CODE_LENGTH);
+    EXPECT_EQ(CountOfKind(movingobject_spike), 1);
     presses(players[0], {4, 4, 4});
     EXPECT_EQ(players[0].secretSpikeCodeProgress, SECRET_SPIKE_CODE_LENGTH);
+    // Once per player: typed again, nothing more comes out.
+    presses(players[0], spring);
+    presses(players[0], spike);
+    EXPECT_EQ(CountOfKind(movingobject_spring), 1);
+    EXPECT_EQ(CountOfKind(movingobject_spike), 1);
+    // Another player has his own spring and spike.
+    presses(players[1], spring);
+    presses(players[1], spike);
+    EXPECT_EQ(CountOfKind(movingobject_spring), 2);
+    EXPECT_EQ(CountOfKind(movingobject_spike), 2);
+}
+
+TEST_F(SecretsTest, SpringInputWithAFullContainerOnlySounds)
+{
+    objtest::Players players(1);
+    objtest::MakeCarriedSheets();
+    while (objectsplayer.objectCount < MAX_OBJECTS)
+        ASSERT_TRUE(objectsplayer.add(new CO_Spring(&spr_spring)));
+    presses(players[0], {8, 4, 32, 16, 4, 8, 1, 32, 2});
+    EXPECT_EQ(players[0].secretSpringCodeProgress, SECRET_SPRING_CODE_LENGTH);
+    EXPECT_EQ(objectsplayer.objectCount, MAX_OBJECTS);
 }
 
 TEST_F(SecretsTest, MapInputsWorkOncePerMatchAndRedCaraponOnlyInStomp)
@@ -139,8 +180,17 @@ TEST_F(SecretsTest, MapInputsWorkOncePerMatchAndRedCaraponOnlyInStomp)
     EXPECT_EQ(players[1].redCaraponCodeProgress, 0);
 
     // (The first press only ends the half-typed input above.)
+    B_ThrowBlock *throwBlocks[2] = {new B_ThrowBlock(&spr_throwblock, 64, 320, 4, 10),
+                                    new B_ThrowBlock(&spr_throwblock, 96, 320, 4, 10)};
+    B_PowerupBlock *itemBlock = new B_PowerupBlock(&spr_powerupblock, 128, 320, 4, 10);
+    for (IO_Block *block : {static_cast<IO_Block *>(throwBlocks[0]), static_cast<IO_Block *>(itemBlock),
+                            static_cast<IO_Block *>(throwBlocks[1])})
+        ASSERT_TRUE(objectblocks.add(block));
     presses(players[1], {1, 16, 8, 32, 4, 2, 16, 8, 1});
     EXPECT_TRUE(game_values.secretRedThrowBlocks);
+    EXPECT_TRUE(throwBlocks[0]->red);
+    EXPECT_TRUE(throwBlocks[1]->red);
+    EXPECT_EQ(itemBlock->getBlockType(), block_powerup);
     frame(players[0], 16);
     EXPECT_EQ(players[0].redThrowBlockCodeProgress, 0);
 }

@@ -12,6 +12,7 @@
 #include "match/gamemode.h"
 #include "match/matchservices.h"
 #include "objects/carried/throwblock.h"
+#include "objects/objectcontainer.h"
 #include "objects/objecteffects.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
@@ -387,4 +388,15 @@ bool CO_Shell::UsedAsStoredPowerup(CPlayer *player)
     }
     Kick(false);
     return false;
+}
+
+bool GiveNewShell(CPlayer *player, int16_t kind)
+{
+    // Handed over only once its container took it: a refused shell is
+    // already deleted.
+    CO_Shell *shell = CO_Shell::OfKind(kind, 0, 0);
+    if (!objectsplayer.add(shell))
+        return false;
+    shell->UsedAsStoredPowerup(player);
+    return true;
 }

@@ -22,6 +22,12 @@ struct ShellKindFlags {
 constexpr int16_t NUM_SHELL_KINDS = 4;
 ShellKindFlags ShellFlagsOfKind(int16_t kind);
 
+class CPlayer;
+// Makes a shell of `kind` (0..3) in objectsplayer and hands it to the
+// player: held, or kicked off his hands when he cannot hold it. False when
+// the container refused it (it is deleted then and the player gets nothing).
+bool GiveNewShell(CPlayer *player, int16_t kind);
+
 class CO_Shell : public MO_CarriedObject
 {
   public:

@@ -72,7 +72,3 @@ class MO_FrenzyCard : public IO_MovingObject
     int16_t sparkleFrameX = 0;
 };
 
-// A shell card with stored shells off: a shell of that kind (0..3) is made
-// and handed to the player (held, or kicked off when he cannot hold it).
-// Only a shell the container accepted reaches him; false when none did.
-bool GiveCardShell(CPlayer *player, int16_t shellKind);

@@ -2,6 +2,7 @@
 
 #include "engine/global.h"
 #include "match/gamemode.h"
+#include "objects/carried/shell.h"
 #include "objects/modeobjects/collectables.h"
 #include "player/player.h"
 
@@ -46,7 +47,7 @@ bool MO_FrenzyCard::collide(CPlayer *player)
     const bool shellCard = cardKind >= frenzycard_shell0 && cardKind <= frenzycard_shell3;
     if (shellCard && !game_values.modeOptions.frenzy.storedShells) {
         // The shell is handed over at once; the card holder stays as it was.
-        GiveCardShell(player, static_cast<int16_t>(cardKind - frenzycard_shell0));
+        GiveNewShell(player, static_cast<int16_t>(cardKind - frenzycard_shell0));
         return false;
     }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "objects/carried/carried_testkit.h"
+#include "objects/carried/shell.h"
 #include "objects/modeobjects/collectables.h"
 #include "objects/modeobjects/modeobjects_testkit.h"
 #include "player/player.h"
@@ -94,25 +96,30 @@ TEST_F(CollectablesTest, CardKindsGiveTheirPowerUp)
         int16_t stored;       // stored item afterwards
         int16_t kindAfter;    // the card's kind once taken
         bool holder;          // the taker becomes the card holder
+        int16_t heldShell;    // kind of the shell in his hands (-1 none)
     } cases[] = {
-        {0, false, weapon_none, true, -1, 0, true},
-        {1, false, weapon_fire, false, -1, 1, true},
-        {2, false, weapon_hammer, false, -1, 2, true},
-        {3, false, weapon_feather, false, -1, 3, true},
-        {4, false, weapon_boomerang, false, -1, 4, true},
-        {5, false, weapon_none, false, powerup_pow, 7, true},
-        {6, false, weapon_none, false, powerup_mod, 8, true},
-        {7, false, weapon_none, false, powerup_blastbolt, 9, true},
-        {8, true, weapon_none, false, powerup_shell0, 10, true},
-        {11, true, weapon_none, false, powerup_shell3, 13, true},
-        {9, false, weapon_none, false, -1, 9, false},
+        {0, false, weapon_none, true, -1, 0, true, -1},
+        {1, false, weapon_fire, false, -1, 1, true, -1},
+        {2, false, weapon_hammer, false, -1, 2, true, -1},
+        {3, false, weapon_feather, false, -1, 3, true, -1},
+        {4, false, weapon_boomerang, false, -1, 4, true, -1},
+        {5, false, weapon_none, false, powerup_pow, 7, true, -1},
+        {6, false, weapon_none, false, powerup_mod, 8, true, -1},
+        {7, false, weapon_none, false, powerup_blastbolt, 9, true, -1},
+        {8, true, weapon_none, false, powerup_shell0, 10, true, -1},
+        {11, true, weapon_none, false, powerup_shell3, 13, true, -1},
+        {8, false, weapon_none, false, -1, 8, false, 0},
+        {9, false, weapon_none, false, -1, 9, false, 1},
+        {11, false, weapon_none, false, -1, 11, false, 3},
     };
+    objtest::MakeCarriedSheets();
     for (const Case &c : cases) {
         objtest::ClearContainers();
         objtest::Players players(1);
         game_values.storedPowerup[0] = -1;
         game_values.modeOptions.frenzy.storedShells = c.storedShells;
         modeScope.mode.frenzyCardHolder = nullptr;
+        players[0].mayPickUp = true;  // Turbo held
 
         MO_FrenzyCard *card = new MO_FrenzyCard(&spr_frenzycards, 12, 8, c.kind);
         objectsplayer.add(card);
@@ -124,8 +131,49 @@ TEST_F(CollectablesTest, CardKindsGiveTheirPowerUp)
         EXPECT_EQ(players[0].walkingBomb, c.walkingBomb) << c.kind;
         EXPECT_EQ(game_values.storedPowerup[0], c.stored) << c.kind;
         EXPECT_EQ(modeScope.mode.frenzyCardHolder == &players[0], c.holder) << c.kind;
+        CO_Shell *shell = dynamic_cast<CO_Shell *>(players[0].carriedItem);
+        EXPECT_EQ(shell ? shell->shellKind : -1, c.heldShell) << c.kind;
+        if (shell) {
+            EXPECT_EQ(shell->owner, &players[0]);
+            EXPECT_EQ(shell->state, shell_held);
+        }
     }
     game_values.modeOptions.frenzy.storedShells = 0;
+}
+
+TEST_F(CollectablesTest, AShellCardWithStoredShellsOffKicksTheShellOrGivesNothingWhenFull)
+{
+    objtest::MakeCarriedSheets();
+    game_values.modeOptions.frenzy.storedShells = 0;
+
+    // Without Turbo he cannot hold it: the new shell shoots off his hands.
+    {
+        objtest::Players players(1);
+        MO_FrenzyCard *card = new MO_FrenzyCard(&spr_frenzycards, 12, 8, 10);
+        objectsplayer.add(card);
+        card->collide(&players[0]);
+        EXPECT_EQ(players[0].carriedItem, nullptr);
+        ASSERT_EQ(objectsplayer.objectCount, 2);
+        CO_Shell *shell = dynamic_cast<CO_Shell *>(objectsplayer.objects[1]);
+        ASSERT_NE(shell, nullptr);
+        EXPECT_EQ(shell->shellKind, 2);
+        EXPECT_EQ(shell->owner, nullptr);
+        EXPECT_NE(shell->velX, 0.0f);
+    }
+
+    // A full container refuses the shell: nothing reaches the player.
+    objtest::ClearContainers();
+    objtest::Players players(1);
+    players[0].mayPickUp = true;
+    MO_FrenzyCard *card = new MO_FrenzyCard(&spr_frenzycards, 12, 8, 8);
+    objectsplayer.add(card);
+    while (objectsplayer.objectCount < MAX_OBJECTS)
+        ASSERT_TRUE(objectsplayer.add(new MO_Coin(&spr_coin, 4, 8)));
+    card->collide(&players[0]);
+    EXPECT_TRUE(card->dead);
+    EXPECT_EQ(players[0].carriedItem, nullptr);
+    EXPECT_EQ(objectsplayer.objectCount, MAX_OBJECTS);
+    EXPECT_EQ(modeScope.mode.frenzyCardHolder, nullptr);
 }
 
 TEST_F(CollectablesTest, CardsKeepAwayFromOtherCardsOnly)

@@ -2,7 +2,9 @@
 // the generated sprites and saved beside the data folder
 // (game/contact/modeobjects.bmp) to be looked at: areas in their five
 // looks, hill zones of sizes 2..5, race goals with the tags of 2, 3 and 4
-// teams, coins and every frenzy card row.
+// teams, coins and every frenzy card row; flag bases with their flags in
+// every colour and flags facing right, both stars, the egg and the
+// dinosaur.
 
 #include <memory>
 #include <string>
@@ -16,7 +18,10 @@
 #include "engine/gfx_test_util.h"
 #include "match/score.h"
 #include "objects/modeobjects/collectables.h"
+#include "objects/modeobjects/eggs.h"
+#include "objects/modeobjects/flags.h"
 #include "objects/modeobjects/modeobjects_testkit.h"
+#include "objects/modeobjects/star.h"
 #include "objects/modeobjects/zones.h"
 
 namespace {
@@ -101,6 +106,47 @@ TEST_F(ModeContactSheetTest, ZonesGoalsCoinsAndCards)
     }
     for (int16_t kind = 0; kind < NUM_FRENZY_CARD_KINDS; kind++)
         show(new MO_FrenzyCard(&spr_frenzycards, 12, 8, kind), static_cast<int16_t>(8 + kind * 40), 400);
+
+    // Beside the areas: a base of each colour with its flag at home, then
+    // the flags facing right (as carried by a player facing right).
+    for (int16_t colour = 0; colour < 4; colour++) {
+        auto *base = new OMO_FlagBase(&spr_flagbases, colour, colour);
+        show(base, static_cast<int16_t>(240 + colour * 60), 16);
+        auto *flag = new CO_Flag(&spr_flags, nullptr, colour, colour);
+        show(flag, static_cast<int16_t>(240 + colour * 60 + 1), 17);
+        auto *right = new CO_Flag(&spr_flags, nullptr, colour, colour);
+        right->facingRight = true;
+        show(right, static_cast<int16_t>(480 + colour * 38 + 1), 17);
+    }
+
+    // Beside the hill: "Ztar" and "Shine", still and sliding; the egg's two
+    // still frames and its look in the hands.
+    for (int16_t shine = 0; shine < 2; shine++) {
+        game_values.modeOptions.star.shine = shine != 0;
+        for (int16_t look = 0; look < 3; look++) {
+            auto *star = new CO_Star(&spr_star);
+            star->velX = 0.0f;
+            star->frameSourceX = static_cast<int16_t>(look * 32);
+            if (look == 2)
+                star->velX = 1.0f;  // sliding
+            show(star, static_cast<int16_t>(501 + look * 40), static_cast<int16_t>(89 + shine * 40));
+        }
+    }
+    game_values.modeOptions.star.shine = false;
+    for (int16_t look = 0; look < 3; look++) {
+        auto *egg = new CO_Egg(&spr_egg);
+        egg->frameSourceX = static_cast<int16_t>(look * 32);
+        if (look == 2)
+            egg->velX = 1.0f;  // sliding: the look in the hands
+        show(egg, static_cast<int16_t>(501 + look * 40), 185);
+    }
+
+    // Beside the race goals: the dinosaur's two frames.
+    for (int16_t look = 0; look < 2; look++) {
+        auto *raptle = new OMO_Raptle(&spr_raptle);
+        raptle->frameSourceX = static_cast<int16_t>(look * raptle->frameWidth);
+        show(raptle, static_cast<int16_t>(340 + look * 80), 240);
+    }
     g_map.spawnAreaCount[spawnarea_object] = 0;
     g_map.spawnAreaTotalSize[spawnarea_object] = 0;
 

@@ -1,8 +1,11 @@
 // A headless 4-bot match with the mode objects put in by the test: areas,
-// the hill, race goals, coins and frenzy cards, with the hidden inputs on and
+// the hill, race goals, coins, frenzy cards, the egg and its dinosaur, the
+// star, and a flag base and flag for every team, with the hidden inputs on and
 // a full objectblocks for the view-block input, which player 0 types through
-// his key record. Every frame the objects stay where they may be and the
-// scores stay valid; the run is under ASan/UBSan in CI (5,000 frames;
+// his key record. Every frame the objects stay where they may be, none of
+// the egg, star and flags is lost, carrier and carried object point at each
+// other and a credited carrier is a player of the match, and the scores
+// stay valid; the run is under ASan/UBSan in CI (5,000 frames;
 // BRAWLBIT_SOAK_FRAMES runs longer).
 
 #include <algorithm>
@@ -19,6 +22,9 @@
 #include "match/score.h"
 #include "objects/blocks/itemblocks.h"
 #include "objects/modeobjects/collectables.h"
+#include "objects/modeobjects/eggs.h"
+#include "objects/modeobjects/flags.h"
+#include "objects/modeobjects/star.h"
 #include "objects/modeobjects/zones.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"
@@ -79,6 +85,7 @@ struct SoakState {
     int areaChanges = 0;
     int16_t lastOwner[AREAS] = {-1, -1, -1};
     int cardsTaken = 0;
+    int carriedFrames = 0;  // frames in which an egg, star or flag was held
     int viewBlocksAfter = -1;
 };
 SoakState g_soak;
@@ -102,6 +109,19 @@ void SetUpObjects()
         objectsfront.add(new OMO_RaceGoal(&spr_racegoal, i));
     for (int16_t i = 0; i < COINS; i++)
         objectsplayer.add(new MO_Coin(&spr_coin, 4, 8));
+
+    game_values.modeOptions.captureTheFlag = CaptureTheFlagModeOptions{};
+    game_values.modeOptions.captureTheFlag.baseSpeed = 4;
+    game_values.modeOptions.captureTheFlag.autoReturn = 600;
+    game_values.modeOptions.captureTheFlag.pointMove = 1;
+    objectsplayer.add(new OMO_Raptle(&spr_raptle));
+    objectsplayer.add(new CO_Egg(&spr_egg));
+    objectsplayer.add(new CO_Star(&spr_star));
+    for (int16_t t = 0; t < score_cnt; t++) {
+        auto *base = new OMO_FlagBase(&spr_flagbases, t, t);
+        objectcollisionitems.add(base);
+        objectsplayer.add(new CO_Flag(&spr_flags, base, t, t));
+    }
     // Fill the blocks up to the container's limit with item blocks that sit
     // in no grid cell: the view-block input must cope with a full container.
     int16_t n = 0;
@@ -128,9 +148,37 @@ void TypeViewBlockInput(uint32_t frame)
     *p.playerKeys = saved;
 }
 
+bool InMatch(const CPlayer *player)
+{
+    return std::find(list_players, list_players + list_players_cnt, player) != list_players + list_players_cnt;
+}
+
+// The egg, star and flags: the carrier link both ways, a credit only for a
+// player of the match, and a place in the arena.
+void CheckCarried(uint32_t frame, MO_CarriedObject &o, const CPlayer *credited, bool &held)
+{
+    if (o.owner) {
+        held = true;
+        if (!InMatch(o.owner) || o.owner->carriedItem != &o)
+            Fail(frame, "a mode object and its carrier disagree");
+    }
+    if (credited && !InMatch(credited))
+        Fail(frame, "a mode object credits a player not in the match");
+    // Held, it is where its carrier holds it, a little past the edges too;
+    // let go there, it wraps at its next move. It never falls out for good.
+    constexpr int16_t HOLD_MARGIN = 32;
+    if (o.dead || (!o.owner && (o.posX < -HOLD_MARGIN || o.posX >= 640 + HOLD_MARGIN || o.posY <= -480 ||
+                                o.posY >= 480)))
+        Fail(frame, ("a mode object (kind " + std::to_string(o.movingObjectType) + ") left the arena at " +
+                     std::to_string(o.exactX) + ", " + std::to_string(o.exactY) + ", speed " +
+                     std::to_string(o.velX) + ", " + std::to_string(o.velY))
+                        .c_str());
+}
+
 void CheckObjects(uint32_t frame)
 {
-    int16_t areas = 0, coins = 0, cards = 0;
+    int16_t areas = 0, coins = 0, cards = 0, eggs = 0, raptles = 0, stars = 0, flags = 0, bases = 0;
+    bool held = false;
     CObjectContainer *containers[] = {&objectcollisionitems, &objectsfront, &objectsplayer};
     for (CObjectContainer *box : containers) {
         for (int16_t i = 0; i < box->objectCount; i++) {
@@ -163,6 +211,32 @@ void CheckObjects(uint32_t frame)
             case object_frenzycard:
                 cards++;
                 break;
+            case object_egg: {
+                CO_Egg *egg = static_cast<CO_Egg *>(o);
+                CheckCarried(frame, *egg, egg->lastCarrier, held);
+                eggs++;
+                break;
+            }
+            case object_star:
+                CheckCarried(frame, *static_cast<CO_Star *>(o), nullptr, held);
+                stars++;
+                break;
+            case object_flag: {
+                CO_Flag *flag = static_cast<CO_Flag *>(o);
+                CheckCarried(frame, *flag, flag->lastCarrier, held);
+                flags++;
+                break;
+            }
+            case object_raptle:
+                if (o->posX < 0 || o->posX + o->boxWidth > 640 || o->posY < -o->boxHeight || o->posY >= 480)
+                    Fail(frame, "the dinosaur left the arena");
+                raptles++;
+                break;
+            case object_flagbase:
+                if (o->posX < 0 || o->posX + o->boxWidth > 639 || o->posY < 0 || o->posY + o->boxHeight > 479)
+                    Fail(frame, "a flag base left the arena");
+                bases++;
+                break;
             default:
                 break;
             }
@@ -170,6 +244,9 @@ void CheckObjects(uint32_t frame)
     }
     if (areas != AREAS || coins != COINS)
         Fail(frame, "an area or a coin was lost");
+    if (eggs != 1 || raptles != 1 || stars != 1 || flags != score_cnt || bases != score_cnt)
+        Fail(frame, "an egg, dinosaur, star, flag or base was lost");
+    g_soak.carriedFrames += held;
     for (int16_t t = 0; t < score_cnt; t++)
         if (score[t]->points < 0)
             Fail(frame, "negative score");
@@ -201,7 +278,7 @@ void Sample(uint32_t frame)
     CheckObjects(frame);
 }
 
-TEST(ModeObjectsSoak, BotsPlayAmongZonesGoalsCoinsAndCards)
+TEST(ModeObjectsSoak, BotsPlayAmongEveryModeObject)
 {
     const uint32_t frames = testsupport::SoakFrames(5000);
     std::string dir, map;
@@ -219,9 +296,11 @@ TEST(ModeObjectsSoak, BotsPlayAmongZonesGoalsCoinsAndCards)
     testsupport::RemoveTree(dir);
     game_values.secretsEnabled = false;
     game_values.secretViewBlocks = false;
+    game_values.modeOptions.captureTheFlag = CaptureTheFlagModeOptions{};
 
-    printf("mode-object soak: %u frames, %d area colour changes, %d cards taken, %d view blocks\n",
-           g_soak.frames, g_soak.areaChanges, g_soak.cardsTaken, g_soak.viewBlocksAfter);
+    printf("mode-object soak: %u frames, %d area colour changes, %d cards taken, %d view blocks, "
+           "%d frames with an egg, star or flag held\n",
+           g_soak.frames, g_soak.areaChanges, g_soak.cardsTaken, g_soak.viewBlocksAfter, g_soak.carriedFrames);
     EXPECT_EQ(g_soak.frames, frames);
     EXPECT_GT(result.frames, 0u);
     EXPECT_EQ(g_soak.failures, 0);
