@@ -167,7 +167,7 @@ void MO_CarriedObject::animate()
     StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
 }
 
-void MO_CarriedObject::drawCarried(int16_t sourceX, int16_t sourceY)
+void MO_CarriedObject::drawHiddenInWarp(gfxSprite &image, int16_t sourceX, int16_t sourceY) const
 {
     int16_t hide = -1;
     int16_t plane = -1;
@@ -176,9 +176,14 @@ void MO_CarriedObject::drawCarried(int16_t sourceX, int16_t sourceY)
         hide = static_cast<int16_t>(owner->state % 4);
         plane = owner->warpPlane;
     }
+    image.draw(static_cast<int16_t>(posX - boxOffsetX), static_cast<int16_t>(posY - boxOffsetY), sourceX, sourceY,
+               frameWidth, frameHeight, hide, plane);
+}
+
+void MO_CarriedObject::drawCarried(int16_t sourceX, int16_t sourceY)
+{
     if (sprite)
-        sprite->draw(static_cast<int16_t>(posX - boxOffsetX), static_cast<int16_t>(posY - boxOffsetY),
-                     sourceX, sourceY, frameWidth, frameHeight, hide, plane);
+        drawHiddenInWarp(*sprite, sourceX, sourceY);
 
     if (superKicked)
         eyecandyback.add(new EC_SingleAnimation(

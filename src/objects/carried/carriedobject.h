@@ -81,6 +81,10 @@ class MO_CarriedObject : public IO_MovingObject
     // Draws frame (sourceX, sourceY), hidden behind the carrier's warp
     // opening while he warps, then the super-kick trail.
     void drawCarried(int16_t sourceX, int16_t sourceY);
+    // Draws a frame-sized part (sourceX, sourceY) of `image` at the
+    // object's place, hidden behind the carrier's warp opening while he
+    // warps (the star's glitter goes with it).
+    void drawHiddenInWarp(gfxSprite &image, int16_t sourceX, int16_t sourceY) const;
     // A landing test: the player's previous bottom was at or above `top`
     // and his bottom now reaches it.
     static bool PlayerCameFromAbove(const CPlayer &player, float top);

@@ -42,15 +42,8 @@ CO_Star::CO_Star(gfxSprite *sprite)
     movingObjectType = movingobject_star;
     state = 1;
     typeRowY = game_values.modeOptions.star.shine ? SHINE_ROW_Y : 0;
-    if (CPlayer *holder = Holder()) {
-        exactX = holder->exactX - HOLDER_OFFSET;
-        exactY = holder->exactY - HOLDER_OFFSET;
-        posX = static_cast<int16_t>(exactX);
-        posY = ObjectPixelY(exactY);
-        velX = holder->velX;
-        velY = holder->velY;
-    }
-    Drop();
+    // It starts where it would jump to: at the holder, when there is one.
+    placeStar();
 }
 
 void CO_Star::update()
@@ -71,15 +64,8 @@ void CO_Star::draw()
 {
     const int16_t sourceX = owner || velX != 0.0f ? 0 : frameSourceX;
     drawCarried(sourceX, typeRowY);
-
-    // The glitter vanishes into a warp with the star.
-    int16_t hide = -1, plane = -1;
-    if (owner && owner->state > player_ready) {
-        hide = static_cast<int16_t>(owner->state % 4);
-        plane = owner->warpPlane;
-    }
-    spr_shinesparkle.draw(static_cast<int16_t>(posX - boxOffsetX), static_cast<int16_t>(posY - boxOffsetY),
-                          sparkleFrameX, typeRowY ? 0 : SHINE_ROW_Y, STAR_SIZE, STAR_SIZE, hide, plane);
+    // The glitter over it: the "Shine" glitter is the sheet's first row.
+    drawHiddenInWarp(spr_shinesparkle, sparkleFrameX, typeRowY ? 0 : SHINE_ROW_Y);
 }
 
 bool CO_Star::collide(CPlayer *player)

@@ -6,6 +6,7 @@
 #include "objects/modeobjects/flags.h"
 #include "objects/modeobjects/modeobjects_testkit.h"
 #include "objects/modeobjects/star.h"
+#include "player/ai/botobjectfacts.h"
 #include "player/player.h"
 
 using namespace modetest;
@@ -391,6 +392,23 @@ TEST_F(FlagTest, BasesWanderAndBounceWithTheirFlags)
         ASSERT_GE(base.posY, 0);
         ASSERT_LE(base.posY, 479 - 32);
     }
+}
+
+TEST_F(FlagTest, BotsReadTheTeamsAndWhetherAFlagIsHome)
+{
+    objtest::Players players(1);
+    for (int16_t t = 0; t < 2; t++) {
+        EXPECT_EQ(BotObjectTeam(*flags[t]), t);
+        EXPECT_EQ(BotObjectTeam(*bases[t]), t);
+        EXPECT_TRUE(BotFlagAtBase(*flags[t]));
+        EXPECT_FALSE(BotFlagAtBase(*bases[t]));
+    }
+    ASSERT_TRUE(Take(players[0], *flags[1]));
+    flags[1]->update();
+    EXPECT_FALSE(BotFlagAtBase(*flags[1]));
+    CO_Star star(&spr_star);
+    EXPECT_EQ(BotObjectTeam(star), -1);
+    EXPECT_FALSE(BotFlagAtBase(star));
 }
 
 TEST_F(FlagTest, ACarrierWhoLeavesTheMatchLeavesNoCredit)

@@ -13,9 +13,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "content/loaders.h"
 #include "engine/gfx.h"
-#include "engine/gfx_test_util.h"
 #include "match/score.h"
 #include "objects/modeobjects/collectables.h"
 #include "objects/modeobjects/eggs.h"
@@ -23,28 +21,18 @@
 #include "objects/modeobjects/modeobjects_testkit.h"
 #include "objects/modeobjects/star.h"
 #include "objects/modeobjects/zones.h"
+#include "objects/sheet_testkit.h"
 
 namespace {
 
-class ModeContactSheetTest : public objtest::ObjectsTest
+class ModeContactSheetTest : public objtest::SheetTest
 {
   protected:
     void SetUp() override
     {
-        ObjectsTest::SetUp();
-        gfxtest::EnsureVideo();
-        CreatePlayerFrameSets();
-        testing::internal::CaptureStdout();
-        const bool loaded = LoadGameGraphics();
-        const std::string out = testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(loaded) << out;
+        SheetTest::SetUp();
         for (int c = 0; c < MAPWIDTH; c++)
             g_map.tileTypeGrid[c][MAPHEIGHT - 1] = tile_solid;
-    }
-    void TearDown() override
-    {
-        FreePlayerFrameSets();
-        ObjectsTest::TearDown();
     }
     objtest::ModeScope modeScope;
 };
@@ -150,7 +138,7 @@ TEST_F(ModeContactSheetTest, ZonesGoalsCoinsAndCards)
     g_map.spawnAreaCount[spawnarea_object] = 0;
     g_map.spawnAreaTotalSize[spawnarea_object] = 0;
 
-    const std::string path = std::string(BRAWLBIT_GAME_DIR) + "/contact/modeobjects.bmp";
+    const std::string path = ContactPath("modeobjects.bmp");
     EXPECT_EQ(SDL_SaveBMP(screen, path.c_str()), 0) << SDL_GetError();
 }
 
