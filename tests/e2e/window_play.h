@@ -31,6 +31,7 @@ namespace windowplay {
 // Long enough for a slow start under the sanitizers on a busy machine.
 constexpr int SCREEN_WAIT_MS = 60000;
 constexpr int POLL_MS = 50;
+constexpr int CREDITS_RETRY_MS = 15000;
 
 class WindowPlay
 {
@@ -265,7 +266,8 @@ class WindowPlay
             return false;
         Pause(500);
         Shot("credits");
-        return Press("Return", {"menu=main"});
+        // The credits wait for a key; should the press be lost, another.
+        return PressUntil("Return", {{"menu=main"}}, CREDITS_RETRY_MS);
     }
 
     testsupport::XServer x;
