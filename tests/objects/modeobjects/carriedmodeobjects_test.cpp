@@ -425,4 +425,37 @@ TEST_F(FlagTest, ACarrierWhoLeavesTheMatchLeavesNoCredit)
     EXPECT_FALSE(flags[1]->atBase);
 }
 
+TEST_F(FlagTest, CarriersRemovedFromTheMatchAndDeletedAreNeverCreditedLater)
+{
+    objtest::Players players(3);
+    TeamScores scores(3);  // the last team standing wins
+    // Player 0 has just thrown team 1's flag; player 1 carries team 0's flag.
+    ASSERT_TRUE(Take(players[0], *flags[1]));
+    flags[1]->update();
+    flags[1]->Kick(false);
+    ASSERT_EQ(flags[1]->lastCarrier, &players[0]);
+    ASSERT_TRUE(Take(players[1], *flags[0]));
+    flags[0]->update();
+
+    players[0].state = player_removed;
+    players[1].state = player_removed;
+    CleanDeadPlayers();  // one a frame: the player moved up waits a frame
+    CleanDeadPlayers();
+    ASSERT_EQ(list_players_cnt, 1);
+
+    // The frames after touch no freed player (the sanitizer would report it).
+    for (int frame = 0; frame < 70; frame++) {
+        for (int16_t t = 0; t < 2; t++) {
+            flags[t]->update();
+            EXPECT_EQ(flags[t]->lastCarrier, nullptr);
+            EXPECT_EQ(flags[t]->owner, nullptr);
+            bases[0]->collide(flags[t]);
+            bases[1]->collide(flags[t]);
+        }
+    }
+    // Nobody brought them anywhere: both still lie where they fell.
+    EXPECT_FALSE(flags[0]->atBase);
+    EXPECT_FALSE(flags[1]->atBase);
+}
+
 }  // namespace
