@@ -1,8 +1,9 @@
 // What a match frame costs: a 4-bot Classic match with an unlimited goal on
 // a fixed map and seed. A frame is the update, the 640 x 480 drawing and the
-// halving.
+// halving. The Frenzy variant keeps up to 7 frenzy cards out (limit code 10
+// with 4 players) for a heavier object load.
 //
-//   bench_match_frame [frames] [map]
+//   bench_match_frame [frames] [map] [classic|frenzy]
 //
 // Prints frames per second (mean and the 99th percentile of frame times),
 // instructions per frame counted by the CPU (two run lengths, so start-up
@@ -153,9 +154,15 @@ class InstructionCounter
     int fd;
 };
 
+constexpr int16_t MODE_CLASSIC = 0;
+constexpr int16_t MODE_FRENZY = 15;
+constexpr int16_t FRENZY_BENCH_QUANTITY = 10;
+int16_t g_mode = MODE_CLASSIC;
+
 HeadlessMatchResult Run(const std::string &map, uint32_t frames, MatchFrameHook sampler)
 {
     HeadlessMatchOptions options;
+    options.mode = g_mode;
     options.mapPath = map;
     options.seed = SEED;
     options.goal = -1;
@@ -176,7 +183,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    printf("4-bot Classic, unlimited goal, %s, seed %u, %u frames\n", map.c_str(), SEED, frames);
+    const bool frenzy = argc > 3 && strcmp(argv[3], "frenzy") == 0;
+    if (frenzy) {
+        g_mode = MODE_FRENZY;
+        game_values.modeOptions.frenzy.quantity = FRENZY_BENCH_QUANTITY;
+    }
+    printf("4-bot %s, unlimited goal, %s, seed %u, %u frames\n", frenzy ? "Frenzy (limit 10)" : "Classic",
+           map.c_str(), SEED, frames);
 
     g_stepFrame = frames / 2;
     const auto start = Clock::now();

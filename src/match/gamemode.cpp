@@ -8,9 +8,15 @@
 #include "engine/sfx.h"
 #include "match/modes/boss.h"
 #include "match/modes/chicken.h"
+#include "match/modes/frag.h"
+#include "match/modes/frenzy.h"
+#include "match/modes/jail.h"
 #include "match/modes/owned.h"
+#include "match/modes/star.h"
 #include "match/modes/stomp.h"
+#include "match/modes/survival.h"
 #include "match/modes/tag.h"
+#include "match/modes/timelimit.h"
 #include "match/score.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"
@@ -203,27 +209,6 @@ int16_t CGameMode::CheckWinner(CPlayer &)
     return 0;
 }
 
-CGM_Frag::CGM_Frag()
-{
-    modeType = mode_frag;
-    goal = 20;
-    SetupModeStrings("Frag Limit", "Kills", 5);
-}
-
-CGM_TimeLimit::CGM_TimeLimit()
-{
-    modeType = mode_timelimit;
-    goal = 60;
-    SetupModeStrings("Time Limit", "Time", 30);
-}
-
-CGM_Jail::CGM_Jail()
-{
-    modeType = mode_jail;
-    goal = 20;
-    std::snprintf(modeName, sizeof(modeName), "%s", "Jail");
-}
-
 CGM_Coins::CGM_Coins()
 {
     modeType = mode_coins;
@@ -290,20 +275,6 @@ void CGM_Race::setNextGoal(int16_t team)
         return;
     nextGoal[team] = 0;
     objectsfront.removePlayerRaceGoals(team, -1);
-}
-
-CGM_Frenzy::CGM_Frenzy()
-{
-    modeType = mode_frenzy;
-    goal = 20;
-    std::snprintf(modeName, sizeof(modeName), "%s", "Frenzy");
-}
-
-CGM_Survival::CGM_Survival()
-{
-    modeType = mode_survival;
-    goal = 20;
-    std::snprintf(modeName, sizeof(modeName), "%s", "Survival");
 }
 
 void CreateGameModes()

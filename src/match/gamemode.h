@@ -81,24 +81,6 @@ class CGameMode
     bool scoresCountUp;
 };
 
-class CGM_Frag : public CGameMode
-{
-  public:
-    CGM_Frag();
-};
-
-class CGM_TimeLimit : public CGameMode
-{
-  public:
-    CGM_TimeLimit();
-};
-
-class CGM_Jail : public CGM_Frag
-{
-  public:
-    CGM_Jail();
-};
-
 class CGM_Coins : public CGameMode
 {
   public:
@@ -129,12 +111,6 @@ class CGM_CaptureTheFlag : public CGameMode
     CGM_CaptureTheFlag();
 };
 
-class CGM_Star : public CGM_TimeLimit
-{
-  public:
-    CGM_Star();
-};
-
 class CGM_Domination : public CGameMode
 {
   public:
@@ -158,18 +134,6 @@ class CGM_Race : public CGameMode
 
     // The goal each team must reach next (bots steer for it).
     int16_t nextGoal[4] = {};
-};
-
-class CGM_Frenzy : public CGM_Frag
-{
-  public:
-    CGM_Frenzy();
-};
-
-class CGM_Survival : public CGM_Classic
-{
-  public:
-    CGM_Survival();
 };
 
 // Take players out of the match; the match loop deletes them at the end of

@@ -9,7 +9,7 @@
 #include "engine/sfont.h"
 #include "map/map.h"
 #include "match/gamemode.h"
-#include "match/matcheffects.h"
+#include "match/playerswap.h"
 #include "match/scoreboxes.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"

@@ -18,6 +18,7 @@
 #include "match/gamemode.h"
 #include "match/matchdisplay.h"
 #include "match/matcheffects.h"
+#include "match/playerswap.h"
 #include "match/matchmusic.h"
 #include "match/matchservices.h"
 #include "match/modes/boss.h"

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int16_t WARNING_MARGIN = 2;
+constexpr int16_t JAIL_WARNING_MARGIN = 3;
 constexpr double WARNING_SHARE = 0.8;
 } // namespace
 
@@ -14,6 +15,8 @@ bool NearGoal(int16_t points, int16_t goal, GoalWarning warning)
 {
     if (warning == GoalWarning::TwoShort)
         return points >= goal - WARNING_MARGIN;
+    if (warning == GoalWarning::ThreeShort)
+        return points >= goal - JAIL_WARNING_MARGIN;
     return static_cast<double>(points) >= WARNING_SHARE * static_cast<double>(goal);
 }
 

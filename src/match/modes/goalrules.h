@@ -11,6 +11,7 @@ class CScore;
 // How close to the goal a team must come before the warning plays.
 enum class GoalWarning {
     TwoShort,   // at goal - 2 points
+    ThreeShort, // at goal - 3 points (Jail)
     FourFifths  // at 80 % of the goal
 };
 
