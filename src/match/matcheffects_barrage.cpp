@@ -6,6 +6,8 @@
 #include "engine/global.h"
 #include "engine/sfx.h"
 #include "match/matcheffects.h"
+#include "objects/enemies/hazards.h"
+#include "objects/objectcontainer.h"
 
 namespace {
 
@@ -15,8 +17,10 @@ constexpr int16_t BARRAGE_SPEED_MIN_TENTHS = 20;
 constexpr int16_t BARRAGE_SPEED_SPREAD = 21;
 constexpr int16_t BARRAGE_Y_RANGE = 448;
 
-// Stand-in until the Blastbolt hazard lands: no missile is made.
-void LaunchBlastbolt(float, float, int16_t, bool) {}
+void LaunchBlastbolt(float y, float velX, int16_t player, bool homing)
+{
+    objectsfront.add(new OMO_Blastbolt(&spr_blastbolt, static_cast<int16_t>(y), velX, player, homing));
+}
 
 } // namespace
 

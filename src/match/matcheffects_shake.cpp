@@ -8,6 +8,11 @@
 #include "match/gamemode.h"
 #include "match/matcheffects.h"
 #include "match/matchservices.h"
+#include "match/score.h"
+#include "objects/carried/carriedobject.h"
+#include "objects/enemies/carriedcontacts.h"
+#include "objects/enemies/walkingenemies.h"
+#include "objects/objectcontainer.h"
 #include "player/player.h"
 
 namespace {
@@ -64,6 +69,61 @@ void ShakePlayers(CPlayer *shaker)
     }
 }
 
+bool IsShakenObject(CObject *object, IO_MovingObject **moving)
+{
+    if (object->getObjectType() != object_moving)
+        return false;
+    *moving = static_cast<IO_MovingObject *>(object);
+    return (*moving)->inAir == game_values.shakeHitsAirborne;
+}
+
+// Walking enemies die only for a shaker still in the match, each worth a
+// point to his team while the match is undecided.
+void ShakeEnemies(CPlayer *shaker)
+{
+    if (!shaker)
+        return;
+    const CGameMode *mode = game_values.gameMode;
+    for (int16_t i = 0; i < objectcollisionitems.objectCount; i++) {
+        IO_MovingObject *object = nullptr;
+        if (!IsShakenObject(objectcollisionitems.objects[i], &object))
+            continue;
+        if (object->movingObjectType != movingobject_plodkin && object->movingObjectType != movingobject_carapon)
+            continue;
+        auto *enemy = dynamic_cast<MO_Plodkin *>(object);
+        if (!enemy)
+            continue;
+        if (!mode || !mode->gameOver)
+            shaker->teamScore->AdjustScore(1);
+        if (game_values.soundOn)
+            sfx_kicksound.play();
+        enemy->Die();
+        CountShakeKill(shaker);
+    }
+}
+
+// Shells and throw blocks lying or flying at the shaken height break, and
+// so do those held by a player at that height.
+void ShakeCarriedObjects()
+{
+    for (int16_t i = 0; i < objectsplayer.objectCount; i++) {
+        IO_MovingObject *object = nullptr;
+        if (!IsShakenObject(objectsplayer.objects[i], &object))
+            continue;
+        const MovingObjectType type = object->movingObjectType;
+        if (type != movingobject_shell && type != movingobject_throwblock)
+            continue;
+        const auto *carried = dynamic_cast<MO_CarriedObject *>(object);
+        const CPlayer *owner = carried ? carried->owner : nullptr;
+        if (owner && owner->inAir != game_values.shakeHitsAirborne)
+            continue;
+        if (type == movingobject_shell)
+            ShellDie(*object);
+        else
+            ThrowBlockDie(*object);
+    }
+}
+
 } // namespace
 
 void UpdateScreenShake()
@@ -78,6 +138,8 @@ void UpdateScreenShake()
 
     CPlayer *shaker = GetPlayerFromGlobalID(g.shakePlayer);
     ShakePlayers(shaker);
+    ShakeEnemies(shaker);
+    ShakeCarriedObjects();
 
     if (g.shakeKills >= MULTI_KILL && g.awardStyle != AWARD_STYLE_NONE) {
         g.shakeKills = 0;

@@ -5,6 +5,8 @@
 #include "engine/gamerandom.h"
 #include "engine/global.h"
 #include "match/modes/weightedpick.h"
+#include "objects/enemies/hazards.h"
+#include "objects/objectcontainer.h"
 
 namespace {
 
@@ -27,10 +29,24 @@ constexpr float FIRE_START_LEFT_OF_ARENA = -54.0f;  // moving right
 constexpr float FIRE_START_RIGHT_OF_ARENA = 694.0f; // moving left
 constexpr int16_t FIRE_Y_RANGE = 448;
 
-// Stand-ins until the hazards land: nothing is made.
-void AddStoneBlock(float, float) {}
-void AddLavaBall(float, float) {}
-void AddFire(float, float, float) {}
+// The hazards of this mode are nobody's: no owner, team or colour.
+constexpr int16_t NOBODY = -1;
+
+void AddStoneBlock(float x, float speed)
+{
+    objectsfront.add(new OMO_Crushlock(&spr_crushlock, static_cast<int16_t>(x), speed));
+}
+
+void AddLavaBall(float x, float speed)
+{
+    objectsfront.add(new OMO_Fizzlet(&spr_fizzlet, static_cast<int16_t>(x), speed, NOBODY, NOBODY, NOBODY));
+}
+
+void AddFire(float x, float y, float speed)
+{
+    objectsfront.add(new OMO_DrakhornFire(&spr_drakhornfire, static_cast<int16_t>(x), static_cast<int16_t>(y), speed,
+                                          0.0f, NOBODY, NOBODY, NOBODY));
+}
 
 } // namespace
 
