@@ -17,6 +17,7 @@
 #include "match/rungame.h"
 #include "player/ai/playerai.h"
 #include "player/player.h"
+#include "support/scripted_match.h"
 
 namespace {
 
@@ -24,37 +25,9 @@ const char *const MAP = "data/maps/kit_Greenway.map";
 constexpr uint32_t FADE_FRAMES = 32;
 constexpr uint32_t CAP = 400;
 
-std::function<void(uint32_t)> g_script;
-uint32_t g_frames = 0;
-
-void ScriptHook(uint32_t frame)
-{
-    g_frames = frame + 1;
-    if (g_script)
-        g_script(frame);
-    if (frame + 1 >= CAP) {
-        SDL_Event quit = {};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
-}
-
-void Key(SDLKey key, bool down, SDLMod mod = KMOD_NONE)
-{
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.type = e.type;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
-}
-
-void Tap(SDLKey key, SDLMod mod = KMOD_NONE)
-{
-    Key(key, true, mod);
-    Key(key, false, mod);
-}
+std::function<void(uint32_t)> &g_script = testsupport::Script().script;
+uint32_t &g_frames = testsupport::Script().frames;
+using testsupport::TapKey;
 
 class MatchLoop : public ::testing::Test
 {
@@ -86,7 +59,8 @@ class MatchLoop : public ::testing::Test
         g.gameState = gamestate_match_running;
         g_frames = 0;
         g_script = nullptr;
-        g_matchFrameHook = ScriptHook;
+        testsupport::Script().cap = CAP;
+        g_matchFrameHook = testsupport::ScriptedFrame;
         SeedGameRandom(7);
     }
     void TearDown() override
@@ -127,7 +101,7 @@ TEST_F(MatchLoop, PlayersInSlotOrderAndOnlyTheBotThinks)
 TEST_F(MatchLoop, KeepBonusPowerupKeepsTheIdleSlotsBonus)
 {
     game_values.keepBonusPowerup = true;
-    g_script = [](uint32_t) { Tap(SDLK_F4, KMOD_LALT); };
+    g_script = [](uint32_t) { TapKey(SDLK_F4, KMOD_LALT); };
     RunGame();
     EXPECT_EQ(game_values.bonusPowerup[3], 7);
     EXPECT_EQ(game_values.gameState, gamestate_quit) << "Alt+F4 quits";
@@ -142,7 +116,7 @@ TEST_F(MatchLoop, ASlotNoTeamListsGetsNoPlayer)
     g_script = [&](uint32_t frame) {
         if (frame == 0) {
             listed = list_players_cnt;
-            Tap(SDLK_F4, KMOD_RALT);
+            TapKey(SDLK_F4, KMOD_RALT);
         }
     };
     testing::internal::CaptureStdout();
@@ -162,36 +136,36 @@ TEST_F(MatchLoop, PauseAndTheExitDialog)
         const SharedGameState &g = game_values;
         const uint32_t t = FADE_FRAMES + 2;
         if (f == 3)
-            Tap(SDLK_RETURN); // slot 0's Pause during the fade
+            TapKey(SDLK_RETURN); // slot 0's Pause during the fade
         if (f == 4)
             seen.pausedInFade = g.paused;
         if (f == t)
-            Tap(SDLK_RETURN);
+            TapKey(SDLK_RETURN);
         if (f == t + 1) {
             seen.paused = g.paused;
-            Tap(SDLK_ESCAPE); // Exit while paused does nothing
+            TapKey(SDLK_ESCAPE); // Exit while paused does nothing
         }
         if (f == t + 2) {
             seen.dialogWhilePaused = g.exitDialogOpen;
-            Tap(SDLK_RETURN);
+            TapKey(SDLK_RETURN);
         }
         if (f == t + 3) {
             seen.unpaused = !g.paused;
-            Tap(SDLK_ESCAPE);
+            TapKey(SDLK_ESCAPE);
         }
         if (f == t + 4) {
             seen.dialogOpen = g.exitDialogOpen && !g.exitDialogYes;
-            Tap(SDLK_RETURN); // Select on "No"
+            TapKey(SDLK_RETURN); // Select on "No"
         }
         if (f == t + 5) {
             seen.closedByNo = !g.exitDialogOpen;
-            Tap(SDLK_ESCAPE);
+            TapKey(SDLK_ESCAPE);
         }
         if (f == t + 6)
-            Tap(SDLK_LEFT); // "Yes"
+            TapKey(SDLK_LEFT); // "Yes"
         if (f == t + 7) {
             seen.yesSelected = g.exitDialogYes;
-            Tap(SDLK_RETURN);
+            TapKey(SDLK_RETURN);
         }
     };
     RunGame();
@@ -213,7 +187,7 @@ TEST_F(MatchLoop, AfterGameOverAnyPauseEndsTheMatch)
         if (f == FADE_FRAMES + 2)
             game_values.gameMode->gameOver = true;
         if (f == FADE_FRAMES + 4)
-            Tap(SDLK_RETURN);
+            TapKey(SDLK_RETURN);
     };
     RunGame();
     EXPECT_EQ(game_values.gameState, gamestate_menu);
@@ -226,10 +200,10 @@ TEST_F(MatchLoop, AltReturnTogglesFullScreenAndReachesNoPlayer)
     const bool fullscreen = game_values.fullscreen;
     g_script = [&](uint32_t f) {
         if (f == FADE_FRAMES + 2)
-            Tap(SDLK_RETURN, KMOD_LALT);
+            TapKey(SDLK_RETURN, KMOD_LALT);
         if (f == FADE_FRAMES + 3) {
             paused = game_values.paused;
-            Tap(SDLK_F4, KMOD_LALT);
+            TapKey(SDLK_F4, KMOD_LALT);
         }
     };
     RunGame();

@@ -28,7 +28,9 @@
 #include "objects/enemies/thudmaw.h"
 #include "objects/items/powerups.h"
 #include "objects/objectcontainer.h"
+#include "objects/projectiles/projectiles.h"
 #include "player/player.h"
+#include "support/scripted_match.h"
 
 namespace {
 
@@ -39,33 +41,14 @@ constexpr uint32_t ENTRY_FRAME = 100;
 constexpr uint32_t FADE_FRAMES = 32;
 constexpr uint32_t CAP = 3000;  // frames of one boss fight in CI
 constexpr int16_t BONUS_ITEM = 7;
+constexpr uint32_t BLAST_EVERY = 150;
 
-std::function<void(uint32_t)> g_script;
-uint32_t g_frames = 0;
-uint32_t g_cap = CAP;
-
-void ScriptHook(uint32_t frame)
-{
-    g_frames = frame + 1;
-    if (g_script)
-        g_script(frame);
-    if (frame + 1 >= g_cap) {
-        SDL_Event quit = {};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
-}
+std::function<void(uint32_t)> &g_script = testsupport::Script().script;
+uint32_t &g_frames = testsupport::Script().frames;
 
 void TapEscape()
 {
-    SDL_Event e = {};
-    e.type = e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&e);
-    e.type = e.key.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
+    testsupport::TapKey(SDLK_ESCAPE);
 }
 
 // The last drawn frame, for a look.
@@ -126,9 +109,9 @@ class BossEncounter : public ::testing::Test
         PrepareMatch(MAP);
         g.gameState = gamestate_match_running;
         g_frames = 0;
-        g_cap = CAP;
+        testsupport::Script().cap = CAP;
         g_script = nullptr;
-        g_matchFrameHook = ScriptHook;
+        g_matchFrameHook = testsupport::ScriptedFrame;
         SeedGameRandom(24);
     }
     void TearDown() override
@@ -206,6 +189,7 @@ TEST_F(BossEncounter, TheSummonedBossIsFoughtOnItsOwnMap)
         bool storedCleared = false;
         int16_t lastHitPoints = -1, hits = 0, stuns = 0, lostLives = 0;
         int16_t result = -2;
+        bool rewardSeen = false;
         uint32_t decided = 0;
         g_script = [&](uint32_t f) {
             if (f == 0) {
@@ -215,12 +199,23 @@ TEST_F(BossEncounter, TheSummonedBossIsFoughtOnItsOwnMap)
             }
             if (f == 200)
                 SavePicture("boss-map-" + std::to_string(type));
-            if (MO_Thudmaw *b = FindBoss()) {
+            MO_Thudmaw *b = FindBoss();
+            if (b && !b->dead) {
                 if (lastHitPoints >= 0 && b->hitPoints < lastHitPoints)
                     hits++;
                 if (b->stunTimer == 60)
                     stuns++;
                 lastHitPoints = b->hitPoints;
+                // The bots do not go for the boss: now and then one of
+                // their blasts goes off on it, so fights can be won.
+                if (f % BLAST_EVERY == 0 && list_players_cnt > 0) {
+                    const CPlayer &owner = *list_players[(f / BLAST_EVERY) % list_players_cnt];
+                    objectsfront.add(new OMO_Explosion(&spr_explosion, int16_t(b->posX - 80), int16_t(b->posY - 36),
+                                                       2, 4, owner.globalID, owner.teamID));
+                }
+            } else if (b && lastHitPoints > 0) {
+                hits++;  // the last blow
+                lastHitPoints = 0;
             }
             if (!Boss().gameOver) {
                 int16_t lives = 0;
@@ -230,6 +225,7 @@ TEST_F(BossEncounter, TheSummonedBossIsFoughtOnItsOwnMap)
             } else if (!decided) {
                 decided = f;
                 result = Boss().winningTeam;
+                rewardSeen = FindReward() != nullptr;
             } else if (f == decided + 30) {
                 TapEscape();
             }
@@ -241,6 +237,9 @@ TEST_F(BossEncounter, TheSummonedBossIsFoughtOnItsOwnMap)
                lostLives,
                !decided ? "undecided at the cap" : (result >= 0 ? ("won by team " + std::to_string(result)).c_str() : "lost"));
         EXPECT_EQ(list_players_cnt, 0);
+        EXPECT_GT(hits, 0);
+        if (decided && result >= 0)
+            EXPECT_TRUE(rewardSeen) << "a won fight drops the reward";
         TearDown();
     }
 }
@@ -253,6 +252,7 @@ TEST_F(BossEncounter, AWonFightDropsTheRewardWhichRestsAndHoldsTheHumanUntilTake
     constexpr uint32_t WIN_FRAME = FADE_FRAMES + 30;
     uint32_t restFrame = 0, leftAfter = 0;
     bool heldAfterEscape = false;
+    int16_t storedOnTaking = -1;
     int landings = 0;
     float lastVelY = 0;
     g_script = [&](uint32_t f) {
@@ -288,6 +288,7 @@ TEST_F(BossEncounter, AWonFightDropsTheRewardWhichRestsAndHoldsTheHumanUntilTake
                     winner = list_players[i];
             ASSERT_NE(winner, nullptr);
             reward->collide(winner);
+            storedOnTaking = game_values.storedPowerup[0];  // a bot may use it soon after
         }
         if (restFrame && f == restFrame + 4) {
             leftAfter = f;
@@ -301,7 +302,7 @@ TEST_F(BossEncounter, AWonFightDropsTheRewardWhichRestsAndHoldsTheHumanUntilTake
     EXPECT_EQ(landings, 4) << "four bounces before it rests";
     EXPECT_EQ(g_frames, leftAfter + 1) << "Escape ends the match once the reward is taken";
     EXPECT_EQ(game_values.gameState, gamestate_menu);
-    EXPECT_EQ(game_values.storedPowerup[0], powerup_bomb);
+    EXPECT_EQ(storedOnTaking, powerup_bomb);
     EXPECT_EQ(game_values.bonusPowerup[0], powerup_bomb);
 }
 
