@@ -5,6 +5,7 @@
 #include "engine/gamerandom.h"
 #include "engine/global.h"
 #include "match/modes/weightedpick.h"
+#include "objects/modeobjects/collectables.h"
 #include "objects/objectcontainer.h"
 #include "player/player.h"
 
@@ -14,8 +15,9 @@ namespace {
 constexpr int16_t LAST_FIXED_CARD_LIMIT = 5;
 constexpr int16_t PLAYER_LIMIT_OFFSET = 7;
 
-// Stand-in until the frenzy cards land: no card is made.
-void SpawnFrenzyCard(int16_t) {}
+// The card's animation: frames on the sheet and frames per step.
+constexpr int16_t CARD_FRAMES = 12;
+constexpr int16_t CARD_FRAME_DELAY = 8;
 
 } // namespace
 
@@ -55,7 +57,8 @@ void CGM_Frenzy::SpawnCard()
 {
     const int16_t r = static_cast<int16_t>(GameRandom() % weightSum);
     cardKind = PickWeightedKind(game_values.modeOptions.frenzy.cardWeights, NUM_FRENZY_CARDS, r);
-    SpawnFrenzyCard(cardKind);
+    // The card places itself; a full container deletes it.
+    objectsplayer.add(new MO_FrenzyCard(&spr_frenzycards, CARD_FRAMES, CARD_FRAME_DELAY, cardKind));
 }
 
 bool CGM_Frenzy::HolderKeepsPower(const CPlayer &holder) const

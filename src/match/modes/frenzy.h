@@ -7,20 +7,7 @@
 #include <cstdint>
 
 #include "match/modes/frag.h"
-
-// Card kinds, as indexed by the card weights.
-enum FrenzyCardKind : int16_t {
-    frenzycard_walkingbomb = 0,
-    frenzycard_fire = 1,
-    frenzycard_hammer = 2,
-    frenzycard_feather = 3,
-    frenzycard_boomerang = 4,
-    frenzycard_pow = 5,
-    frenzycard_mod = 6,
-    frenzycard_blastbolt = 7,
-    frenzycard_shell0 = 8,
-    frenzycard_shell3 = 11
-};
+#include "objects/modeobjects/collectables.h"  // the card kinds
 
 class CGM_Frenzy : public CGM_Frag
 {

@@ -255,9 +255,10 @@ TEST_F(BossEncounter, AWonFightDropsTheRewardWhichRestsAndHoldsTheHumanUntilTake
     int16_t storedOnTaking = -1;
     int landings = 0;
     float lastVelY = 0;
+    // A human who touches no key: the exit rule sees him, and no bot runs
+    // off with the reward before it rests.
+    game_values.playerControl[0] = playercontrol_human;
     g_script = [&](uint32_t f) {
-        if (f == 1)
-            game_values.playerControl[0] = playercontrol_human;  // the exit rule sees a human
         if (f == WIN_FRAME) {
             ASSERT_GT(list_players_cnt, 0);
             Boss().SetWinner(list_players[0]);

@@ -6,6 +6,8 @@
 #include "match/match_testkit.h"
 #include "match/modes/frenzy.h"
 #include "match/modes/weightedpick.h"
+#include "objects/modeobjects/collectables.h"
+#include "objects/objectcontainer.h"
 
 namespace {
 
@@ -35,7 +37,10 @@ class Frenzy : public ::testing::Test
         mode.init();
         for (int16_t &s : game_values.storedPowerup)
             s = -1;
+        objectsplayer.clean();
     }
+    void TearDown() override { objectsplayer.clean(); }
+    int16_t Cards() { return objectsplayer.countTypes(object_frenzycard); }
     CPlayer &P(int i) { return *list_players[i]; }
 
     CGM_Frenzy mode;
@@ -77,6 +82,59 @@ TEST_F(Frenzy, TheHolderKeepsTheRoleByTheKindTable)
         mode.frenzyCardHolder = &P(1);
         mode.think();
         EXPECT_EQ(mode.frenzyCardHolder != nullptr, c.kept) << "kind " << c.kind;
+    }
+}
+
+TEST_F(Frenzy, SinglePowerupSendsACardWheneverNobodyHoldsThePower)
+{
+    mode.think();
+    ASSERT_EQ(Cards(), 1) << "no wait for the rate with nobody holding the power";
+    const auto *card = static_cast<MO_FrenzyCard *>(objectsplayer.objects[0]);
+    EXPECT_EQ(card->cardKind, mode.cardKind);
+    mode.think();
+    EXPECT_EQ(Cards(), 1) << "the limit is one card";
+
+    objectsplayer.clean();
+    P(0).weapon = weapon_fire;
+    mode.cardKind = frenzycard_fire;
+    mode.frenzyCardHolder = &P(0);
+    mode.think();
+    EXPECT_EQ(Cards(), 0) << "the holder still has the power";
+    P(0).weapon = weapon_none;
+    mode.think();  // the holder check lets him go
+    mode.think();
+    EXPECT_EQ(Cards(), 1);
+}
+
+TEST_F(Frenzy, LimitCodesAboveFiveCountThePlayersAndOneCardComesPerRate)
+{
+    matchtest::MatchSetup four{{0, 1, 2, 3}, &mode};
+    game_values.modeOptions.frenzy.quantity = 6;  // players + 6 - 7 = 3 cards
+    game_values.modeOptions.frenzy.rate = 10;
+    mode.init();
+    for (int frame = 1; frame <= 60; frame++) {
+        const int16_t before = Cards();
+        mode.think();
+        EXPECT_LE(Cards() - before, 1) << "at most one card a frame";
+        if (frame == 9)
+            EXPECT_EQ(Cards(), 0) << "the first card waits for the rate";
+        if (frame == 10)
+            EXPECT_EQ(Cards(), 1);
+    }
+    EXPECT_EQ(Cards(), 3);
+}
+
+TEST_F(Frenzy, CardsSpawnByWeightOnly)
+{
+    for (int16_t &w : game_values.modeOptions.frenzy.cardWeights)
+        w = 0;
+    game_values.modeOptions.frenzy.cardWeights[frenzycard_boomerang] = 4;
+    mode.init();
+    for (int i = 0; i < 5; i++) {
+        objectsplayer.clean();
+        mode.think();
+        ASSERT_EQ(Cards(), 1);
+        EXPECT_EQ(static_cast<MO_FrenzyCard *>(objectsplayer.objects[0])->cardKind, frenzycard_boomerang);
     }
 }
 
