@@ -9,6 +9,8 @@
 #include "engine/gamerandom.h"
 #include "match/match_testkit.h"
 #include "match/modes/survival.h"
+#include "objects/enemies/hazards.h"
+#include "objects/objectcontainer.h"
 
 namespace {
 
@@ -91,6 +93,50 @@ TEST_F(Survival, NoHazardsAfterTheMatchIsDecided)
     for (int i = 0; i < 500; i++)
         mode.think();
     EXPECT_EQ(mode.spawnTimer, timer);
+}
+
+TEST_F(Survival, EachHazardStartsWithinItsRanges)
+{
+    SeedGameRandom(11);
+    const std::array<int16_t, 3> only[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int kind = 0; kind < 3; kind++) {
+        Start(20, only[kind]);
+        bool left = false, right = false;
+        for (int h = 0; h < 40; h++) {
+            objectsfront.clean();
+            NextHazard();
+            ASSERT_EQ(objectsfront.objectCount, 1) << "kind " << kind;
+            CObject *o = objectsfront.objects[0];
+            if (kind == survivalhazard_stoneblock) {
+                auto *stone = dynamic_cast<OMO_Crushlock *>(o);
+                ASSERT_NE(stone, nullptr);
+                EXPECT_GE(stone->posX, 0);
+                EXPECT_LE(stone->posX, 590);
+                EXPECT_GE(stone->velY, 2.0f - 0.01f) << "speed 4 x 0.5 and up";
+                EXPECT_LE(stone->velY, 3.9f + 0.01f);
+            } else if (kind == 1) {
+                auto *lava = dynamic_cast<OMO_Fizzlet *>(o);
+                ASSERT_NE(lava, nullptr);
+                EXPECT_LE(lava->posX, 607);
+                EXPECT_LE(lava->velY, -8.0f);
+                EXPECT_GE(lava->velY, -12.0f);
+                EXPECT_EQ(lava->ownerID, -1) << "nobody's hazard";
+            } else {
+                auto *fire = dynamic_cast<OMO_DrakhornFire *>(o);
+                ASSERT_NE(fire, nullptr);
+                EXPECT_EQ(fire->posX, fire->velX < 0 ? 694 : -54) << "enters from the side it comes from";
+                const float speed = fire->velX < 0 ? -fire->velX : fire->velX;
+                EXPECT_GE(speed, 2.0f - 0.01f);
+                EXPECT_LE(speed, 4.0f + 0.01f);
+                EXPECT_EQ(fire->ownerID, -1);
+                left |= fire->velX < 0;
+                right |= fire->velX > 0;
+            }
+        }
+        if (kind == 2)
+            EXPECT_TRUE(left && right);
+    }
+    objectsfront.clean();
 }
 
 } // namespace
