@@ -156,6 +156,28 @@ TEST_F(EggTest, TheDinosaurNeverStandsOverDeathOrNoSpawnCells)
     EXPECT_EQ(raptle->posY, 240);
 }
 
+TEST_F(EggTest, AThrowerRemovedAndDeletedIsNeverCreditedLater)
+{
+    objtest::Players players(3);
+    TeamScores scores(3);  // the last team standing wins
+    ASSERT_TRUE(Take(players[0], *egg));
+    egg->update();
+    egg->Kick(false);
+    ASSERT_EQ(egg->lastCarrier, &players[0]);
+    players[0].state = player_removed;
+    CleanDeadPlayers();
+    EXPECT_EQ(egg->lastCarrier, nullptr);
+
+    // The egg lying on the dinosaur afterwards scores for nobody and stays.
+    const int16_t rx = raptle->posX, ry = raptle->posY;
+    for (int frame = 0; frame < 5; frame++) {
+        egg->update();
+        raptle->collide(egg);
+    }
+    EXPECT_EQ(raptle->posX, rx);
+    EXPECT_EQ(raptle->posY, ry);
+}
+
 TEST_F(EggTest, TheDinosaurMovesAfter2000Frames)
 {
     for (int frame = 0; frame < 2000; frame++)
