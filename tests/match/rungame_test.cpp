@@ -36,32 +36,9 @@ class MatchLoop : public ::testing::Test
 
     void SetUp() override
     {
-        SharedGameState &g = game_values;
-        g.soundOn = false;
-        g.musicOn = false;
-        g.frameDelayMs = 0;
-        g.tournament = false;
-        g.keepBonusPowerup = false;
-        const int16_t controls[4] = {1, 1, 2, 0};
-        score_cnt = 3;
-        for (int16_t p = 0; p < NUM_PLAYER_SLOTS; p++) {
-            g.playerControl[p] = controls[p];
-            g.playerColor[p] = p;
-            g.randomSkin[p] = 0;
-            g.playerSkin[p] = 0;
-            g.bonusPowerup[p] = 7;
-            g.teamSizes[p] = p < 3 ? 1 : 0;
-            g.teamMembers[p][0] = p;
-        }
-        g.gameMode = gamemodes[0];
-        g.gameMode->goal = 5;
-        PrepareMatch(MAP);
-        g.gameState = gamestate_match_running;
-        g_frames = 0;
-        g_script = nullptr;
-        testsupport::Script().cap = CAP;
-        g_matchFrameHook = testsupport::ScriptedFrame;
-        SeedGameRandom(7);
+        const int16_t controls[NUM_PLAYER_SLOTS] = {playercontrol_human, playercontrol_human, playercontrol_bot,
+                                                    playercontrol_none};
+        ASSERT_TRUE(testsupport::StartScriptedMatch(MAP, controls, 7, 5, CAP, 7));
     }
     void TearDown() override
     {

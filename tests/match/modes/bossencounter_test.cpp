@@ -88,31 +88,9 @@ class BossEncounter : public ::testing::Test
 
     void SetUp() override
     {
-        SharedGameState &g = game_values;
-        g.soundOn = false;
-        g.musicOn = false;
-        g.frameDelayMs = 0;
-        g.tournament = false;
-        g.keepBonusPowerup = false;
-        score_cnt = 4;
-        for (int16_t p = 0; p < NUM_PLAYER_SLOTS; p++) {
-            g.playerControl[p] = playercontrol_bot;
-            g.playerColor[p] = p;
-            g.randomSkin[p] = 0;
-            g.playerSkin[p] = 0;
-            g.bonusPowerup[p] = BONUS_ITEM;
-            g.teamSizes[p] = 1;
-            g.teamMembers[p][0] = p;
-        }
-        g.gameMode = gamemodes[0];
-        g.gameMode->goal = 5;
-        PrepareMatch(MAP);
-        g.gameState = gamestate_match_running;
-        g_frames = 0;
-        testsupport::Script().cap = CAP;
-        g_script = nullptr;
-        g_matchFrameHook = testsupport::ScriptedFrame;
-        SeedGameRandom(24);
+        const int16_t bots[NUM_PLAYER_SLOTS] = {playercontrol_bot, playercontrol_bot, playercontrol_bot,
+                                                playercontrol_bot};
+        ASSERT_TRUE(testsupport::StartScriptedMatch(MAP, bots, BONUS_ITEM, 5, CAP, 24));
     }
     void TearDown() override
     {
