@@ -1,20 +1,30 @@
-// What a match frame costs: a 4-bot Classic match with an unlimited goal on
-// a fixed map and seed. A frame is the update, the 640 x 480 drawing and the
-// halving. The Frenzy variant keeps up to 7 frenzy cards out (limit code 10
-// with 4 players) for a heavier object load.
+// What a match frame costs: a 4-bot match with an unlimited goal on a fixed
+// map and seed. A frame is the update, the 640 x 480 drawing and the halving
+// to 320 x 240.
 //
-//   bench_match_frame [frames] [map] [classic|frenzy]
+//   bench_match_frame [frames] [map] [mode]
+//
+// mode is classic (the default), frenzy (up to 7 frenzy cards out: limit
+// code 10 with 4 players), survival, stomp, boss (the first boss encounter),
+// or census: every menu mode and the boss encounter run for the given frames
+// and print how many objects and effects are on screen, to find the
+// heaviest one.
 //
 // Prints frames per second (mean and the 99th percentile of frame times),
-// instructions per frame counted by the CPU (two run lengths, so start-up
-// cancels out; needs perf events, else use the callgrind line printed), and
 // the cost of each drawing step measured at one frame in the middle of the
-// match. It reports; it never fails on a time. The goal held to is at most
-// 2.0 M instructions per frame (a 533 MHz handheld at 62 frames a second
-// has 8.6 M cycles a frame).
+// match, and the peak resident memory of the process. Instructions per frame
+// are counted by the CPU when perf events are allowed; under callgrind
+// (bench/frame_instructions runs it) the counters are zeroed after a
+// quarter of the frames and dumped before the last, so the dump holds whole
+// steady-state frames only, with the update (UpdateMatch), the drawing
+// (DrawMatchFrame) and the halving (downscale) as their own entries. It
+// reports; it never fails on a time. The goal held to is at most 2.0 M
+// instructions per frame (a 533 MHz handheld at 62 frames a second has
+// 8.6 M cycles a frame).
 
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -27,6 +37,8 @@
 #include <string>
 #include <vector>
 
+#include <valgrind/callgrind.h>
+
 #include "gamefolder.h"
 
 #include "engine/eyecandy.h"
@@ -35,6 +47,7 @@
 #include "map/map.h"
 #include "match/headlessmatch.h"
 #include "match/matchdisplay.h"
+#include "objects/objectcontainer.h"
 
 namespace {
 
@@ -102,8 +115,20 @@ void TimeSteps()
     }
 }
 
+// Under callgrind the counters cover frames g_zeroFrame .. g_dumpFrame - 1.
+bool g_underCallgrind = false;
+uint32_t g_zeroFrame = 0;
+uint32_t g_dumpFrame = 0;
+
 void Sample(uint32_t frame)
 {
+    if (g_underCallgrind) {
+        if (frame == g_zeroFrame)
+            CALLGRIND_ZERO_STATS;
+        else if (frame == g_dumpFrame)
+            CALLGRIND_DUMP_STATS_AT("steady-state frames");
+        return;
+    }
     const auto now = Clock::now();
     if (frame > 0)
         g_frameMs.push_back(std::chrono::duration<double, std::milli>(now - g_last).count());
@@ -112,6 +137,28 @@ void Sample(uint32_t frame)
         g_stepsDone = true;
     }
     g_last = Clock::now();
+}
+
+// What is on screen: objects of every container and effects of both layers.
+struct Census {
+    uint64_t objectSum = 0;
+    uint64_t effectSum = 0;
+    int objectPeak = 0;
+    int effectPeak = 0;
+    uint32_t frames = 0;
+};
+Census g_census;
+
+void Count(uint32_t)
+{
+    const int objects = objectblocks.objectCount + objectcollisionitems.objectCount + objectsfront.objectCount +
+                        objectsplayer.objectCount;
+    const int effects = eyecandyback.effectCount + eyecandyfront.effectCount;
+    g_census.objectSum += static_cast<uint64_t>(objects);
+    g_census.effectSum += static_cast<uint64_t>(effects);
+    g_census.objectPeak = std::max(g_census.objectPeak, objects);
+    g_census.effectPeak = std::max(g_census.effectPeak, effects);
+    g_census.frames++;
 }
 
 // Instructions of this thread in user space; -1 when perf events are not
@@ -154,15 +201,36 @@ class InstructionCounter
     int fd;
 };
 
-constexpr int16_t MODE_CLASSIC = 0;
-constexpr int16_t MODE_FRENZY = 15;
 constexpr int16_t FRENZY_BENCH_QUANTITY = 10;
-int16_t g_mode = MODE_CLASSIC;
+constexpr int16_t FRENZY_INDEX = 15;
+constexpr int16_t NO_BOSS = -1;
+constexpr int16_t BOSS_MODE_INDEX = 0; // the encounter is entered from a Classic match
 
-HeadlessMatchResult Run(const std::string &map, uint32_t frames, MatchFrameHook sampler)
+// A benchmark mode: the index in gamemodes, or the boss encounter entered
+// from the match.
+struct BenchMode {
+    const char *name;
+    int16_t index;
+    int16_t bossType;
+};
+
+const BenchMode BENCH_MODES[] = {
+    {"classic", 0, NO_BOSS},  {"frag", 1, NO_BOSS},       {"timelimit", 2, NO_BOSS}, {"jail", 3, NO_BOSS},
+    {"coins", 4, NO_BOSS},    {"stomp", 5, NO_BOSS},      {"eggs", 6, NO_BOSS},      {"ctf", 7, NO_BOSS},
+    {"chicken", 8, NO_BOSS},  {"tag", 9, NO_BOSS},        {"star", 10, NO_BOSS},     {"domination", 11, NO_BOSS},
+    {"koth", 12, NO_BOSS},    {"race", 13, NO_BOSS},      {"owned", 14, NO_BOSS},    {"frenzy", 15, NO_BOSS},
+    {"survival", 16, NO_BOSS}, {"boss", BOSS_MODE_INDEX, 0}, {"boss-hills", BOSS_MODE_INDEX, 1},
+    {"boss-volcano", BOSS_MODE_INDEX, 2},
+};
+
+HeadlessMatchResult Run(const BenchMode &mode, const std::string &map, uint32_t frames, MatchFrameHook sampler)
 {
+    // Frenzy at its heaviest: the most cards out at once.
+    if (mode.index == FRENZY_INDEX)
+        game_values.modeOptions.frenzy.quantity = FRENZY_BENCH_QUANTITY;
     HeadlessMatchOptions options;
-    options.mode = g_mode;
+    options.mode = mode.index;
+    options.bossType = mode.bossType;
     options.mapPath = map;
     options.seed = SEED;
     options.goal = -1;
@@ -172,28 +240,65 @@ HeadlessMatchResult Run(const std::string &map, uint32_t frames, MatchFrameHook 
     return RunHeadlessMatch(options);
 }
 
+long PeakRssKb()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void RunCensus(const std::string &map, uint32_t frames)
+{
+    printf("%-13s %8s %12s %12s %12s %12s\n", "mode", "frames", "objects avg", "objects max", "effects avg",
+           "effects max");
+    for (const BenchMode &mode : BENCH_MODES) {
+        g_census = Census();
+        Run(mode, map, frames, Count);
+        const double n = g_census.frames > 0 ? g_census.frames : 1;
+        printf("%-13s %8u %12.1f %12d %12.1f %12d\n", mode.name, g_census.frames, g_census.objectSum / n,
+               g_census.objectPeak, g_census.effectSum / n, g_census.effectPeak);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const uint32_t frames = argc > 1 ? static_cast<uint32_t>(std::max(200, atoi(argv[1]))) : DEFAULT_FRAMES;
     const std::string map = argc > 2 ? argv[2] : DEFAULT_MAP;
+    const char *modeName = argc > 3 ? argv[3] : "classic";
+    g_underCallgrind = RUNNING_ON_VALGRIND != 0;
     if (!InitHeadlessGame()) {
         fprintf(stderr, "bench_match_frame: the game could not be brought up\n");
         return 1;
     }
-
-    const bool frenzy = argc > 3 && strcmp(argv[3], "frenzy") == 0;
-    if (frenzy) {
-        g_mode = MODE_FRENZY;
-        game_values.modeOptions.frenzy.quantity = FRENZY_BENCH_QUANTITY;
+    if (strcmp(modeName, "census") == 0) {
+        RunCensus(map, frames);
+        return 0;
     }
-    printf("4-bot %s, unlimited goal, %s, seed %u, %u frames\n", frenzy ? "Frenzy (limit 10)" : "Classic",
-           map.c_str(), SEED, frames);
+    const BenchMode *mode = nullptr;
+    for (const BenchMode &m : BENCH_MODES)
+        if (strcmp(m.name, modeName) == 0)
+            mode = &m;
+    if (!mode) {
+        fprintf(stderr, "bench_match_frame: unknown mode %s\n", modeName);
+        return 1;
+    }
+
+    printf("4-bot %s, unlimited goal, %s, seed %u, %u frames\n", mode->name, map.c_str(), SEED, frames);
+
+    if (g_underCallgrind) {
+        g_zeroFrame = frames / 4;
+        g_dumpFrame = frames - 1;
+        const HeadlessMatchResult r = Run(*mode, map, frames, Sample);
+        printf("frames run: %u\n", r.frames);
+        printf("callgrind frames: %u (from frame %u)\n", g_dumpFrame - g_zeroFrame, g_zeroFrame);
+        return 0;
+    }
 
     g_stepFrame = frames / 2;
     const auto start = Clock::now();
-    HeadlessMatchResult r = Run(map, frames, Sample);
+    HeadlessMatchResult r = Run(*mode, map, frames, Sample);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
     std::vector<double> sorted = g_frameMs;
@@ -206,23 +311,23 @@ int main(int argc, char **argv)
     printf("frames run: %u in %.2f s\n", r.frames, seconds);
     printf("frame time: mean %.3f ms (%.1f fps), p99 %.3f ms (%.1f fps)\n", mean, mean > 0 ? 1000 / mean : 0, p99,
            p99 > 0 ? 1000 / p99 : 0);
+    printf("peak resident memory: %ld KiB\n", PeakRssKb());
 
     InstructionCounter counter;
     if (counter.ok()) {
         const uint32_t shortRun = frames / 4;
         counter.start();
-        HeadlessMatchResult a = Run(map, shortRun, nullptr);
+        HeadlessMatchResult a = Run(*mode, map, shortRun, nullptr);
         const long long ia = counter.stop();
         counter.start();
-        HeadlessMatchResult b = Run(map, frames, nullptr);
+        HeadlessMatchResult b = Run(*mode, map, frames, nullptr);
         const long long ib = counter.stop();
         if (ia >= 0 && ib >= 0 && b.frames > a.frames)
             printf("instructions per frame: %.3f M (goal 2.0 M)\n",
                    static_cast<double>(ib - ia) / (b.frames - a.frames) / 1e6);
     } else {
-        printf("instructions per frame: perf events not allowed here; run twice under\n"
-               "  valgrind --tool=callgrind bench_match_frame N   (two values of N)\n"
-               "and divide the difference of the totals by the difference of the frames\n");
+        printf("instructions per frame: perf events not allowed here; bench/frame_instructions counts them\n"
+               "  under callgrind\n");
     }
     return 0;
 }

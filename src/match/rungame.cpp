@@ -235,8 +235,9 @@ void UpdateEffects(CEyecandyContainer &container)
         container.effects[i]->update();
 }
 
-// The update of a running frame, in its fixed order.
-void UpdateMatch()
+// The update of a running frame, in its fixed order. Kept out of line so
+// that a profile shows the update apart from the drawing.
+__attribute__((noinline)) void UpdateMatch()
 {
     SharedGameState &g = game_values;
     UpdateScreenShake();
