@@ -13,6 +13,7 @@
 #include "engine/global.h"
 #include "engine/sfx.h"
 #include "match/gamemode.h"
+#include "match/matchservices.h"
 #include "player/player.h"
 #include "player/player_awards.h"
 #include "player/player_effects.h"
@@ -26,8 +27,6 @@ constexpr int16_t EFFECT_STREAK = 3;   // fireworks, spiral, ring and souls
 constexpr int16_t CALLED_STREAK = 2;   // announcer and text
 constexpr int16_t PEEKER_STREAK = 10;
 constexpr int PEEKER_CHANCE = 5;
-constexpr int PEEKER_MIN_FRAMES = 90;
-constexpr int PEEKER_EXTRA_FRAMES = 90;
 
 constexpr int ANNOUNCER_AIR_KILLS = 9;
 constexpr int ANNOUNCER_STREAK_STOPPED = 10;
@@ -127,17 +126,7 @@ void MaybeSummonPeeker(int16_t streak)
         return;
     if (GameRandom() % PEEKER_CHANCE != 0)
         return;
-    const CGameMode *mode = game_values.gameMode;
-    if ((mode && mode->gameOver) || game_values.bossPeekerType != -1)
-        return;
-    eyecandyfront.add(
-        new EC_BossPeeker(&spr_thudmaws, GameRandom() % PEEKER_EXTRA_FRAMES + PEEKER_MIN_FRAMES, boss_flame));
-    backgroundmusic[0].stop();
-    if (game_values.soundOn) {
-        sfx_invinciblemusic.stop();
-        sfx_timewarning.stop();
-        sfx_drakhornlaugh.play();
-    }
+    ShowBossPeeker(boss_flame);
 }
 
 // The shared start of the fireworks, spiral and ring effects: they show a
