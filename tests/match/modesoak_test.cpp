@@ -1,17 +1,23 @@
 // Every menu mode played by four bots on one map from one seed, with small
 // goals, to a result or a frame cap: a mode must end the match or show
 // progress, a decided match must keep its win invariants, and nothing may
-// overflow the effect lists. The sanitizers watch the whole run.
+// overflow the effect lists. The sanitizers watch the whole run. Each mode
+// leaves two pictures in game/contact/modes/: mid-match and its result.
 //
 // With BRAWLBIT_LONG_SOAK set (scripts/modesoak) the long form runs instead:
 // a 40,000-frame cap over several seeds, printing a line per mode and seed.
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
+#include "engine/gfx.h"
 #include "engine/global.h"
 #include "match/gamemode.h"
 #include "match/headlessmatch.h"
@@ -26,6 +32,9 @@ constexpr uint32_t FRAME_CAP = 5000;
 constexpr uint32_t LONG_FRAME_CAP = 40000;
 constexpr uint32_t LONG_SEEDS[] = {1, 2, 3, 4, 5};
 const char *const LONG_ENV = "BRAWLBIT_LONG_SOAK";
+// Pictures to look at: each mode mid-match and at its result.
+constexpr uint32_t PICTURE_FRAME = 600;
+const std::string PICTURE_DIR = std::string(BRAWLBIT_GAME_DIR) + "/contact/modes";
 
 // What a decided match must show of its winner's points.
 enum class WinPoints {
@@ -69,11 +78,29 @@ struct Watch {
     bool sampled = false;
     int16_t winnerPoints = -1;
     bool losersRemoved = true;
+    const char *pictureName = nullptr;  // null: no pictures
 };
 Watch g_watch;
 
-void Sample(uint32_t)
+// The last drawn frame (the hook runs before this frame draws).
+void SavePicture(const char *suffix)
 {
+    mkdir((std::string(BRAWLBIT_GAME_DIR) + "/contact").c_str(), 0755);
+    mkdir(PICTURE_DIR.c_str(), 0755);
+    const std::string path = PICTURE_DIR + "/" + g_watch.pictureName + suffix + ".bmp";
+    SDL_SaveBMP(screen, path.c_str());
+}
+
+void Sample(uint32_t frame)
+{
+    const CGameMode *mode = game_values.gameMode;
+    if (g_watch.pictureName && frame == PICTURE_FRAME)
+        SavePicture("_mid");
+    // Saved each frame after the result until the match is left: the last
+    // one shows the result.
+    if (g_watch.pictureName && mode && mode->gameOver)
+        SavePicture("_result");
+
     if (!g_watch.started) {
         g_watch.started = true;
         for (int t = 0; t < score_cnt; t++)
@@ -83,7 +110,6 @@ void Sample(uint32_t)
         if (score[t]->points != g_watch.firstPoints[t])
             g_watch.progress = true;
 
-    const CGameMode *mode = game_values.gameMode;
     if (!mode || !mode->gameOver || g_watch.sampled)
         return;
     g_watch.sampled = true;
@@ -116,7 +142,7 @@ void PrintRun(const ModeRun &run, uint32_t seed, const HeadlessMatchResult &r)
                  points.c_str());
 }
 
-HeadlessMatchResult Play(const ModeRun &run, uint32_t seed, uint32_t cap)
+HeadlessMatchResult Play(const ModeRun &run, uint32_t seed, uint32_t cap, bool pictures)
 {
     SetSmallModeOptions();
     HeadlessMatchOptions options;
@@ -128,6 +154,7 @@ HeadlessMatchResult Play(const ModeRun &run, uint32_t seed, uint32_t cap)
     options.frameCap = cap;
     options.sampler = Sample;
     g_watch = Watch();
+    g_watch.pictureName = pictures ? run.name : nullptr;
     return RunHeadlessMatch(options);
 }
 
@@ -142,7 +169,7 @@ TEST_P(ModeSoak, PlaysToAResultOrShowsProgress)
     ASSERT_TRUE(InitHeadlessGame());
     const ModeRun &run = GetParam();
     testing::internal::CaptureStdout();
-    const HeadlessMatchResult r = Play(run, SEED, FRAME_CAP);
+    const HeadlessMatchResult r = Play(run, SEED, FRAME_CAP, true);
     const std::string out = testing::internal::GetCapturedStdout();
     PrintRun(run, SEED, r);
 
@@ -167,7 +194,7 @@ TEST(ModeSoakLong, PrintsEveryModeAndSeed)
     ASSERT_TRUE(InitHeadlessGame());
     for (const ModeRun &run : MODES) {
         for (uint32_t seed : LONG_SEEDS) {
-            PrintRun(run, seed, Play(run, seed, LONG_FRAME_CAP));
+            PrintRun(run, seed, Play(run, seed, LONG_FRAME_CAP, false));
         }
     }
 }
