@@ -8,10 +8,14 @@
 #include "engine/sfx.h"
 #include "match/modes/boss.h"
 #include "match/modes/chicken.h"
+#include "match/modes/coins.h"
+#include "match/modes/domination.h"
 #include "match/modes/frag.h"
 #include "match/modes/frenzy.h"
 #include "match/modes/jail.h"
+#include "match/modes/kingofthehill.h"
 #include "match/modes/owned.h"
+#include "match/modes/race.h"
 #include "match/modes/star.h"
 #include "match/modes/stomp.h"
 #include "match/modes/survival.h"
@@ -209,13 +213,6 @@ int16_t CGameMode::CheckWinner(CPlayer &)
     return 0;
 }
 
-CGM_Coins::CGM_Coins()
-{
-    modeType = mode_coins;
-    goal = 20;
-    SetupModeStrings("Coin Collection", "Coins", 5);
-}
-
 CGM_Classic::CGM_Classic()
 {
     modeType = mode_classic;
@@ -242,39 +239,6 @@ CGM_Star::CGM_Star()
     modeType = mode_star;
     goal = 5;
     SetupModeStrings("Star", "Lives", 1);
-}
-
-CGM_Domination::CGM_Domination()
-{
-    modeType = mode_domination;
-    goal = 200;
-    SetupModeStrings("Domination", "Points", 50);
-}
-
-CGM_KingOfTheHill::CGM_KingOfTheHill()
-{
-    modeType = mode_kingofthehill;
-    goal = 200;
-    SetupModeStrings("King Of The Hill", "Points", 50);
-}
-
-CGM_Race::CGM_Race()
-{
-    modeType = mode_race;
-    goal = 10;
-    SetupModeStrings("Race", "Laps", 5);
-}
-
-// Laps, scores and penalties come with the Race rules; the goals need only
-// the advance.
-void CGM_Race::setNextGoal(int16_t team)
-{
-    if (team < 0 || team >= NUM_TEAMS)
-        return;
-    if (++nextGoal[team] < game_values.modeOptions.race.quantity)
-        return;
-    nextGoal[team] = 0;
-    objectsfront.removePlayerRaceGoals(team, -1);
 }
 
 void CreateGameModes()

@@ -81,12 +81,6 @@ class CGameMode
     bool scoresCountUp;
 };
 
-class CGM_Coins : public CGameMode
-{
-  public:
-    CGM_Coins();
-};
-
 class CGM_Classic : public CGameMode
 {
   public:
@@ -109,31 +103,6 @@ class CGM_CaptureTheFlag : public CGameMode
 {
   public:
     CGM_CaptureTheFlag();
-};
-
-class CGM_Domination : public CGameMode
-{
-  public:
-    CGM_Domination();
-};
-
-class CGM_KingOfTheHill : public CGM_Domination
-{
-  public:
-    CGM_KingOfTheHill();
-};
-
-class CGM_Race : public CGameMode
-{
-  public:
-    CGM_Race();
-
-    // A team touched its next goal: on to the following one; after the
-    // last goal of a lap back to the first, with the team's tags cleared.
-    void setNextGoal(int16_t team);
-
-    // The goal each team must reach next (bots steer for it).
-    int16_t nextGoal[4] = {};
 };
 
 // Take players out of the match; the match loop deletes them at the end of

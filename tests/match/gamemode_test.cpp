@@ -6,6 +6,7 @@
 #include "engine/global.h"
 #include "match/gamemode.h"
 #include "match/modes/boss.h"
+#include "match/modes/domination.h"
 #include "match/modes/frag.h"
 #include "match/modes/timelimit.h"
 #include "match/score.h"

@@ -2,6 +2,7 @@
 
 #include "engine/global.h"
 #include "match/gamemode.h"
+#include "match/modes/race.h"
 #include "objects/modeobjects/flags.h"
 #include "objects/modeobjects/zones.h"
 #include "player/ai/botobjectfacts.h"

@@ -7,7 +7,7 @@
 #include "engine/global.h"
 #include "engine/gfx_sprite.h"
 #include "map/map.h"
-#include "match/gamemode.h"
+#include "match/modes/race.h"
 #include "objects/modeobjects/modeplacement.h"
 #include "objects/modeobjects/zones.h"
 #include "objects/objectcontainer.h"

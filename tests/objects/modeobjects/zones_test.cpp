@@ -5,6 +5,7 @@
 #include "engine/eyecandy.h"
 #include "engine/gfx.h"
 #include "engine/gamerandom.h"
+#include "match/modes/race.h"
 #include "objects/modeobjects/modeobjects_testkit.h"
 #include "objects/modeobjects/zones.h"
 
