@@ -40,6 +40,15 @@ class AreaModes : public objtest::ObjectsTest
         game_values.pointSpeed = 20;
     }
     CPlayer &P(int i) { return *list_players[i]; }
+    // A fresh match of the mode to 200 with every player back in play.
+    void Start(CGameMode &mode)
+    {
+        game_values.gameMode = &mode;
+        mode.goal = 200;
+        mode.init();
+        for (int t = 0; t < 3; t++)
+            P(t).state = player_ready;
+    }
     OMO_Area &Area(int i) { return *static_cast<OMO_Area *>(objectcollisionitems.objects[i]); }
 
     CGM_Domination domination;
@@ -59,11 +68,7 @@ TEST_F(AreaModes, DominationLaysTheCountedAreasAndTheHillOneZone)
 TEST_F(AreaModes, WarningOnceAtEightyPercentAndTheEarlierListedTeamWins)
 {
     for (CGameMode *mode : {static_cast<CGameMode *>(&domination), static_cast<CGameMode *>(&hill)}) {
-        game_values.gameMode = mode;
-        mode->goal = 200;
-        mode->init();
-        for (int t = 0; t < 3; t++)
-            P(t).state = player_ready;
+        Start(*mode);
         score[2]->points = 159;
         mode->think();
         EXPECT_FALSE(mode->warningPlayed);
@@ -82,11 +87,7 @@ TEST_F(AreaModes, WarningOnceAtEightyPercentAndTheEarlierListedTeamWins)
 TEST_F(AreaModes, ExtraLivesAreWorthTenEachAndAWinIsCutToTheGoal)
 {
     for (CGameMode *mode : {static_cast<CGameMode *>(&domination), static_cast<CGameMode *>(&hill)}) {
-        game_values.gameMode = mode;
-        mode->goal = 200;
-        mode->init();
-        for (int t = 0; t < 3; t++)
-            P(t).state = player_ready;
+        Start(*mode);
         mode->playerextraguy(P(0), 3);
         EXPECT_EQ(score[0]->points, 30);
         score[0]->points = 180;
