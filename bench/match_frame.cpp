@@ -37,7 +37,15 @@
 #include <string>
 #include <vector>
 
+// scripts/setup installs valgrind; without its header the benchmark still
+// builds, it just never sees callgrind.
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "gamefolder.h"
 
