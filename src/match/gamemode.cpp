@@ -7,9 +7,11 @@
 #include "engine/global.h"
 #include "engine/sfx.h"
 #include "match/modes/boss.h"
+#include "match/modes/capturetheflag.h"
 #include "match/modes/chicken.h"
 #include "match/modes/coins.h"
 #include "match/modes/domination.h"
+#include "match/modes/eggs.h"
 #include "match/modes/frag.h"
 #include "match/modes/frenzy.h"
 #include "match/modes/jail.h"
@@ -218,27 +220,6 @@ CGM_Classic::CGM_Classic()
     modeType = mode_classic;
     goal = 10;
     SetupModeStrings("Classic", "Lives", 5);
-}
-
-CGM_Eggs::CGM_Eggs()
-{
-    modeType = mode_eggs;
-    goal = 20;
-    SetupModeStrings("Raptle's Eggs", "Eggs", 5);
-}
-
-CGM_CaptureTheFlag::CGM_CaptureTheFlag()
-{
-    modeType = mode_capturetheflag;
-    goal = 20;
-    SetupModeStrings("Capture The Flag", "Flags", 5);
-}
-
-CGM_Star::CGM_Star()
-{
-    modeType = mode_star;
-    goal = 5;
-    SetupModeStrings("Star", "Lives", 1);
 }
 
 void CreateGameModes()

@@ -93,18 +93,6 @@ class CGM_Classic : public CGameMode
     void playerextraguy(CPlayer &player, short lives) override;
 };
 
-class CGM_Eggs : public CGameMode
-{
-  public:
-    CGM_Eggs();
-};
-
-class CGM_CaptureTheFlag : public CGameMode
-{
-  public:
-    CGM_CaptureTheFlag();
-};
-
 // Take players out of the match; the match loop deletes them at the end of
 // the frame.
 void RemovePlayersButTeam(int16_t team);

@@ -50,8 +50,6 @@ struct ModeRun {
     WinPoints win;
 };
 
-constexpr int16_t STAR_INDEX = 10;
-
 const ModeRun MODES[] = {
     {0, "Classic", 3, WinPoints::Any},
     {1, "Frag", 5, WinPoints::AtLeastGoal},
@@ -170,10 +168,6 @@ TEST_P(ModeSoak, PlaysToAResultOrShowsProgress)
         GTEST_SKIP() << "the long soak runs instead";
     ASSERT_TRUE(InitHeadlessGame());
     const ModeRun &run = GetParam();
-    // Until Star has its round clock, its bots may play a whole soak
-    // without a kill.
-    if (run.index == STAR_INDEX)
-        GTEST_SKIP() << "Star has no rounds yet";
     testing::internal::CaptureStdout();
     const HeadlessMatchResult r = Play(run, SEED, FRAME_CAP, true);
     const std::string out = testing::internal::GetCapturedStdout();

@@ -9,8 +9,11 @@
 
 #include "engine/global.h"
 #include "match/match_testkit.h"
+#include "match/modes/capturetheflag.h"
 #include "match/modes/coins.h"
+#include "match/modes/eggs.h"
 #include "objects/modeobjects/collectables.h"
+#include "objects/modeobjects/modeobjects_testkit.h"
 #include "objects/objects_testkit.h"
 
 namespace {
@@ -23,6 +26,8 @@ struct DeliveryMode {
 
 const DeliveryMode DELIVERY_MODES[] = {
     {"coins", [] { return new CGM_Coins(); }},
+    {"eggs", [] { return new CGM_Eggs(); }},
+    {"flag", [] { return new CGM_CaptureTheFlag(); }},
 };
 
 class DeliveryGoal : public objtest::ObjectsTest, public ::testing::WithParamInterface<DeliveryMode>
@@ -32,6 +37,11 @@ class DeliveryGoal : public objtest::ObjectsTest, public ::testing::WithParamInt
     {
         ObjectsTest::SetUp();
         objtest::MakeSheet(spr_coin, 128, 32);
+        objtest::MakeSheet(spr_egg, 96, 32);
+        objtest::MakeSheet(spr_raptle, 128, 64);
+        objtest::MakeSheet(spr_flags, 128, 512);
+        objtest::MakeSheet(spr_flagbases, 192, 48);
+        modetest::SetWholeMapSpawnArea();
         game_values.modeOptions.coins.quantity = 1;
         game_values.modeOptions.coins.penalty = 0;
         mode.reset(GetParam().make());
@@ -41,6 +51,7 @@ class DeliveryGoal : public objtest::ObjectsTest, public ::testing::WithParamInt
     void TearDown() override
     {
         match.reset();
+        modetest::SetObjectSpawnCells({});
         ObjectsTest::TearDown();
     }
     void Start(int16_t goal)
