@@ -6,6 +6,17 @@
 
 #include <cstdint>
 
+// Slows a sideways speed towards 0 by `friction`, never past it: the one
+// friction step of players and loose carried objects.
+inline float ApplyFriction(float velX, float friction)
+{
+    if (velX > 0.0f)
+        return velX > friction ? velX - friction : 0.0f;
+    if (velX < 0.0f)
+        return -velX > friction ? velX + friction : 0.0f;
+    return velX;
+}
+
 class gfxSprite;
 class CPlayer;
 class IO_MovingObject;

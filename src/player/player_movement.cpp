@@ -380,15 +380,7 @@ void CPlayer::updateHorizontalSpeed(int16_t direction)
     }
 
     const float friction = (!inAir && !onIce) ? FRICTION_GROUND : FRICTION_SLIDE;
-    if (velX > 0.0f) {
-        velX -= friction;
-        if (velX < 0.0f)
-            velX = 0.0f;
-    } else if (velX < 0.0f) {
-        velX += friction;
-        if (velX > 0.0f)
-            velX = 0.0f;
-    }
+    velX = ApplyFriction(velX, friction);
 }
 
 bool CPlayer::updateBurning()

@@ -143,15 +143,7 @@ float MO_CarriedObject::ownerFacingSign()
 void MO_CarriedObject::applyFriction()
 {
     const float friction = (inAir || onIce) ? SLIPPERY_FRICTION : GROUND_FRICTION;
-    if (velX > 0.0f) {
-        velX -= friction;
-        if (velX < 0.0f)
-            velX = 0.0f;
-    } else if (velX < 0.0f) {
-        velX += friction;
-        if (velX > 0.0f)
-            velX = 0.0f;
-    }
+    velX = ApplyFriction(velX, friction);
 }
 
 void MO_CarriedObject::moveLoose()
