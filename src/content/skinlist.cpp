@@ -1,6 +1,7 @@
 #include "content/skinlist.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "content/dirlist.h"
 #include "engine/path.h"
@@ -47,4 +48,20 @@ int32_t SkinList::GetRandomIndex() const
     if (skins.empty())
         return -1;
     return rand() % static_cast<int32_t>(skins.size());
+}
+
+int32_t SkinList::GetRandomLoadableIndex(const std::function<bool(int16_t)> &load) const
+{
+    const int32_t count = static_cast<int32_t>(skins.size());
+    std::vector<bool> tried(skins.size(), false);
+    for (int32_t draw = 0; draw < count; draw++) {
+        const int32_t skin = GetRandomIndex();
+        if (load(static_cast<int16_t>(skin)))
+            return skin;
+        tried[static_cast<size_t>(skin)] = true;
+    }
+    for (int32_t skin = 0; skin < count; skin++)
+        if (!tried[static_cast<size_t>(skin)] && load(static_cast<int16_t>(skin)))
+            return skin;
+    return -1;
 }

@@ -3,6 +3,7 @@
 // display name. A player's skin is an index into this list.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class SkinList
     // A random skin index, or -1 when there is no skin: callers never
     // divide by the skin count themselves.
     int32_t GetRandomIndex() const;
+
+    // A random skin that `load` accepts: as many random draws as there are
+    // skins, then each skin not drawn yet, in list order, so a list holding
+    // one loadable skin always yields it. -1 when no skin loads.
+    int32_t GetRandomLoadableIndex(const std::function<bool(int16_t)> &load) const;
 
     std::vector<SkinListNode *> skins;
 };

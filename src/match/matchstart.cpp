@@ -1,5 +1,7 @@
 #include "match/matchstart.h"
 
+#include <cstdio>
+
 #include "content/contentlists.h"
 #include "content/loaders.h"
 #include "engine/gfx.h"
@@ -17,21 +19,20 @@ const char *const DEFAULT_BACKGROUND = "gfx/packs/backgrounds/Land_Classic.png";
 
 void LoadMatchSkins()
 {
-    const int skinCount = static_cast<int>(skinlist.skins.size());
     for (int16_t p = 0; p < NUM_PLAYER_SLOTS; p++) {
         if (game_values.playerControl[p] <= 0)
             continue;
-        if (game_values.randomSkin[p] && skinCount > 0) {
-            // Draw again while a drawn skin fails, but never forever: after
-            // as many failures as there are skins the last draw stands.
-            for (int attempt = 0; attempt < skinCount; attempt++) {
-                game_values.playerSkin[p] = static_cast<int16_t>(skinlist.GetRandomIndex());
-                if (LoadFullSkin(spr_player[p], game_values.playerSkin[p], game_values.playerColor[p]))
-                    break;
-            }
-        } else {
+        if (!game_values.randomSkin[p]) {
             LoadFullSkin(spr_player[p], game_values.playerSkin[p], game_values.playerColor[p]);
+            continue;
         }
+        // Only a skin that loaded is kept: with none the chosen index stays.
+        const int32_t skin = skinlist.GetRandomLoadableIndex(
+            [p](int16_t s) { return LoadFullSkin(spr_player[p], s, game_values.playerColor[p]); });
+        if (skin >= 0)
+            game_values.playerSkin[p] = static_cast<int16_t>(skin);
+        else
+            std::printf("No skin could be loaded for player %d\n", p + 1);
     }
 }
 

@@ -6,8 +6,9 @@
 
 #include <string>
 
-// Builds the match frames of every playing slot's skin (a random skin is
-// drawn for slots that ask for one).
+// Builds the match frames of every playing slot's skin. Slots that ask for a
+// random skin get one that loads (random draws, then the skins not drawn, in
+// order); when none loads their index stays and a line says so.
 void LoadMatchSkins();
 // The loaded map's background from the current game graphics pack, or the
 // pack's "Land_Classic.png" when the map's picture is missing.

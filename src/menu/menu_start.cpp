@@ -3,12 +3,9 @@
 
 #include "menu/menu.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "content/contentlists.h"
-#include "content/loaders.h"
 #include "engine/sfx.h"
+#include "match/matchstart.h"
 #include "menu/announcer.h"
 
 namespace {
@@ -19,39 +16,6 @@ constexpr int MENU_MUSIC = 2;
 constexpr int MATCH_START_ANNOUNCEMENT = 11;
 // The pack's special tracks loaded for a match: results, between games, win.
 constexpr int PACK_TRACK_SLOTS[][2] = {{1, 0}, {3, 2}, {4, 3}};
-
-// A random skin for slot p: as many random draws as there are skins, then
-// every skin in order; with none loadable the chosen index stays.
-void LoadRandomSkin(int p)
-{
-    const int count = static_cast<int>(skinlist.skins.size());
-    for (int draw = 0; draw < count; draw++) {
-        const int16_t skin = static_cast<int16_t>(std::rand() % count);
-        if (LoadFullSkin(spr_player[p], skin, game_values.playerColor[p])) {
-            game_values.playerSkin[p] = skin;
-            return;
-        }
-    }
-    for (int16_t skin = 0; skin < count; skin++) {
-        if (LoadFullSkin(spr_player[p], skin, game_values.playerColor[p])) {
-            game_values.playerSkin[p] = skin;
-            return;
-        }
-    }
-    std::printf("No skin could be loaded for player %d\n", p + 1);
-}
-
-void LoadMatchSkins()
-{
-    for (int p = 0; p < NUM_PLAYER_SLOTS; p++) {
-        if (game_values.playerControl[p] <= 0)
-            continue;
-        if (game_values.randomSkin[p])
-            LoadRandomSkin(p);
-        else
-            LoadFullSkin(spr_player[p], game_values.playerSkin[p], game_values.playerColor[p]);
-    }
-}
 
 void LoadAnnouncer()
 {

@@ -67,8 +67,7 @@ bool RandomMenuSkin(int16_t player)
     const int32_t count = SkinCount();
     if (count == 0)
         return false;
-    for (int32_t tries = 0; tries < count; tries++)
-        if (TryLoad(player, static_cast<int16_t>(skinlist.GetRandomIndex())))
-            return true;
-    return GiveUp(player);
+    if (skinlist.GetRandomLoadableIndex([player](int16_t skin) { return TryLoad(player, skin); }) < 0)
+        return GiveUp(player);
+    return true;
 }

@@ -11,5 +11,6 @@
 bool LoadMenuSkinFromCurrent(int16_t player);
 // The next (+1) or previous (-1) skin that loads, wrapping.
 bool StepMenuSkin(int16_t player, int16_t direction);
-// A random skin that loads (the shared rand).
+// A random skin that loads (the shared rand): when the random draws miss,
+// the skins not drawn yet are tried in order.
 bool RandomMenuSkin(int16_t player);
