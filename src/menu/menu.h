@@ -159,7 +159,10 @@ class Menu : public SettingsMenus
 
     void ChooseScreenAfterMatch();
     void ShowModeFields(int16_t mode);
-    void MatchTypeChanged();
+    // Goal fields and title for a single game or a tournament: a tournament
+    // hides the "Unlimited" goal. With keepGoals no field moves off its goal
+    // (the settings just read must show and save as stored).
+    void MatchTypeChanged(bool keepGoals = false);
     void TeamsReady();
     void LeaveMatchSetup();
     void FiltersDone();

@@ -188,10 +188,14 @@ void Menu::ShowModeFields(int16_t mode)
     game_values.gameMode = gamemodes[mode];
 }
 
-void Menu::MatchTypeChanged()
+void Menu::MatchTypeChanged(bool keepGoals)
 {
-    for (MI_SelectField *field : setupGoalFields)
-        field->HideItem(UNLIMITED_GOAL, game_values.tournament);
+    for (MI_SelectField *field : setupGoalFields) {
+        if (keepGoals)
+            field->SetItemHidden(UNLIMITED_GOAL, game_values.tournament);
+        else
+            field->HideItem(UNLIMITED_GOAL, game_values.tournament);
+    }
     setupTitle->SetText(game_values.tournament ? "Tournament Game Menu" : "Single Game Menu");
 }
 

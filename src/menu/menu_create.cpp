@@ -70,9 +70,11 @@ void Menu::CreateMenu()
     CreateOptionsMenus();
     CreateItemMenus();
     CreateModeSettingsMenus();
-    // A tournament stored in the settings opens with its title and without
-    // the "Unlimited" goal, as choosing it in the "Match" field gives.
-    MatchTypeChanged();
+    // The screens open on the match type set before they were built (a
+    // tournament hides the "Unlimited" goal and has its own title), but no
+    // goal field moves off its stored goal: a goal stored as "Unlimited"
+    // stays chosen, and the next save keeps it.
+    MatchTypeChanged(true);
 }
 
 void Menu::CreateMainMenu()

@@ -126,6 +126,17 @@ bool MI_SelectField::HideItem(int16_t value, bool hide)
     return false;
 }
 
+bool MI_SelectField::SetItemHidden(int16_t value, bool hide)
+{
+    for (SF_ListItem *item : items) {
+        if (item->shortValue == value) {
+            item->isHidden = hide;
+            return true;
+        }
+    }
+    return false;
+}
+
 void MI_SelectField::HideAllItems(bool hide)
 {
     for (SF_ListItem *item : items)

@@ -61,6 +61,9 @@ class MI_SelectField : public UI_Control
     // Hides or shows the first item of that value, moving off it first when
     // it is current (next, else previous visible item); false when none.
     bool HideItem(int16_t value, bool hide);
+    // The same without moving: the current item stays current, hidden or
+    // not (a stored setting the field must keep showing).
+    bool SetItemHidden(int16_t value, bool hide);
     void HideAllItems(bool hide);
     // Deletes every choice (for fields whose choices are rebuilt).
     void ClearItems();

@@ -2,6 +2,7 @@
 // game in a private data copy and walks the menu with keys (and, where a
 // control's own keys are not the point, with the code the control reports).
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "content/contentlists.h"
 #include "content/loading_testkit.h"
+#include "engine/options.h"
 #include "engine/path.h"
 #include "match/gamemode.h"
 #include "menu/menu_rig.h"
@@ -332,11 +334,98 @@ TEST(MenuActionsInCopy, ThumbnailPickAndTeamsReadyRestoreTheChoice)
     EXPECT_EQ(script.next, script.steps.size());
 }
 
+// ---- Goals stored as "Unlimited" ----
+
+constexpr int UNLIMITED_MODES[] = {0, 5, 11, 16};
+
+// The goals a settings file holds, decoded as start-up reads them.
+std::vector<int16_t> GoalsIn(const std::vector<uint8_t> &bytes)
+{
+    std::unique_ptr<SharedGameState> state(new SharedGameState());
+    SetGameStateDefaults(*state, 0, nullptr);
+    std::vector<std::unique_ptr<CGameMode>> owned;
+    CGameMode *modes[NUM_OPTION_GOALS];
+    for (CGameMode *&mode : modes) {
+        owned.emplace_back(new CGameMode());
+        mode = owned.back().get();
+    }
+    OptionsListIndices lists{};
+    EXPECT_EQ(DecodeOptions(bytes.data(), bytes.size(), *state, modes, 0, lists), OptionsReadResult::ok);
+    FreeGameStateFilterArrays(*state);
+    std::vector<int16_t> goals;
+    for (CGameMode *mode : modes)
+        goals.push_back(mode->goal);
+    return goals;
+}
+
+// Written by the outer test: defaults, a window, and "Unlimited" for the
+// goals of UNLIMITED_MODES (the others 3).
+bool StoreUnlimitedGoals(const std::string &home)
+{
+    std::unique_ptr<SharedGameState> state(new SharedGameState());
+    SetGameStateDefaults(*state, 0, nullptr);
+    state->fullscreen = 0;
+    OptionsMenuValues menu{};
+    for (int16_t &goal : menu.goals)
+        goal = 3;
+    for (int k : UNLIMITED_MODES)
+        menu.goals[k] = UNLIMITED;
+    std::memcpy(menu.teamSizes, state->teamSizes, sizeof(menu.teamSizes));
+    std::memcpy(menu.teamMembers, state->teamMembers, sizeof(menu.teamMembers));
+    const bool written = WriteOptionsFileBytes(home + "/options.bin", EncodeOptions(*state, menu, OptionsListIndices{}));
+    FreeGameStateFilterArrays(*state);
+    return written;
+}
+
+// The menus open on the stored goals, and closing the window saves them
+// unchanged; a tournament set before the menus are built hides "Unlimited"
+// without moving a field off it.
+void StoredUnlimitedGoalsStay(bool tournament)
+{
+    Then([tournament] {
+        EXPECT_EQ(game_values.tournament, tournament);
+        EXPECT_EQ(M().setupTitle->text, tournament ? "Tournament Game Menu" : "Single Game Menu");
+        for (MI_SelectField *field : M().setupGoalFields)
+            EXPECT_EQ(UnlimitedHidden(field), tournament) << field->title;
+        for (int k : UNLIMITED_MODES) {
+            ASSERT_NE(M().setupGoalFields[k]->GetCurrentItem(), nullptr);
+            EXPECT_EQ(M().setupGoalFields[k]->GetCurrentItem()->label, "Unlimited") << "mode " << k;
+            EXPECT_EQ(gamemodes[k]->goal, UNLIMITED) << "mode " << k;
+        }
+    });
+    const int status = tournament ? RunGameWith(script,
+                                                [] {
+                                                    game_values.matchType = 3;
+                                                    game_values.tournament = true;
+                                                })
+                                  : RunGameWith(script);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(script.next, script.steps.size());
+    std::vector<uint8_t> saved;
+    ASSERT_TRUE(ReadOptionsFileBytes(OptionsFilePath(), saved));
+    const std::vector<int16_t> goals = GoalsIn(saved);
+    for (int k : UNLIMITED_MODES)
+        EXPECT_EQ(goals[k], UNLIMITED) << "mode " << k;
+}
+
+TEST(MenuActionsInCopy, StoredUnlimitedGoalsStayInASingleGame)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    StoredUnlimitedGoalsStay(false);
+}
+
+TEST(MenuActionsInCopy, StoredUnlimitedGoalsStayInATournament)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    StoredUnlimitedGoalsStay(true);
+}
+
 // ---- Outer tests: one fresh process in a data copy each ----
 
 struct Scenario {
     const char *name;
     int tours;
+    bool unlimitedGoals = false; // an options.bin with goals stored as "Unlimited"
 };
 
 class MenuActions : public testing::TestWithParam<Scenario>
@@ -354,6 +443,8 @@ TEST_P(MenuActions, InTheRealProgram)
             ASSERT_TRUE(testsupport::WriteFile(copy.Data("tours/Tour" + std::to_string(i) + ".txt"),
                                                "# a tour without a single stop\n1.7.0.2\n"));
     }
+    if (GetParam().unlimitedGoals)
+        ASSERT_TRUE(StoreUnlimitedGoals(copy.home));
     testsupport::ProcessResult r = copy.Run(std::string("MenuActionsInCopy.") + GetParam().name);
     EXPECT_TRUE(InnerTestPassed(r)) << r.out << r.err;
 }
@@ -364,7 +455,9 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, MenuActions,
                                          Scenario{"ModeChoiceShowsItsGoalFieldAndSettings", 0},
                                          Scenario{"TourFilesGiveMatchChoicesAndAnUnreadableTourBanner", 3},
                                          Scenario{"FiltersThatDropOrKeepTheCurrentMap", 0},
-                                         Scenario{"ThumbnailPickAndTeamsReadyRestoreTheChoice", 0}),
+                                         Scenario{"ThumbnailPickAndTeamsReadyRestoreTheChoice", 0},
+                                         Scenario{"StoredUnlimitedGoalsStayInASingleGame", 0, true},
+                                         Scenario{"StoredUnlimitedGoalsStayInATournament", 0, true}),
                          [](const testing::TestParamInfo<Scenario> &info) { return std::string(info.param.name); });
 
 } // namespace
