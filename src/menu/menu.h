@@ -158,6 +158,9 @@ class Menu : public SettingsMenus
     void CloseDialog(UI_Menu &menu, MenuDialog &dialog, UI_Control *head, MenuCodeEnum cancelAfter);
 
     void ChooseScreenAfterMatch();
+    // Loops the track the menu plays: the between-games track while the
+    // tournament music is on, else the menu track.
+    void PlayMenuMusic();
     void ShowModeFields(int16_t mode);
     // Goal fields and title for a single game or a tournament: a tournament
     // hides the "Unlimited" goal. With keepGoals no field moves off its goal

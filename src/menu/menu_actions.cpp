@@ -73,9 +73,14 @@ void Menu::ChooseScreenAfterMatch()
     if (game_values.tournament)
         tournamentMusicPlaying = true;
     if (game_values.musicOn && game_values.tournamentWinner < 0)
-        backgroundmusic[game_values.tournament ? TOURNAMENT_MENU_MUSIC : MENU_MUSIC].play(false, false);
+        PlayMenuMusic();
     if (currentMenu == &matchSetupMenu || currentMenu == &tournamentScoreboardMenu)
         setupMapField->LoadCurrentMap();
+}
+
+void Menu::PlayMenuMusic()
+{
+    backgroundmusic[tournamentMusicPlaying ? TOURNAMENT_MENU_MUSIC : MENU_MUSIC].play(false, false);
 }
 
 bool Menu::ActOnCode(MenuCodeEnum code)

@@ -182,6 +182,9 @@ bool Menu::StartMatch()
         game_values.gameState = gamestate_menu;
         game_values.fadeAlpha = 0;
         game_values.fadeStep = 0;
+        // The start stopped the menu's music.
+        if (game_values.musicOn)
+            PlayMenuMusic();
         return false;
     }
 

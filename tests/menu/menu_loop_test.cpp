@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "content/contentlists.h"
@@ -240,6 +241,8 @@ TEST(MenuLoopInCopy, UnloadableMapStartsNoMatch)
     WalkToMatchSetup();
     Then([] {
         ASSERT_EQ(M().currentMenu, &M().matchSetupMenu);
+        ASSERT_TRUE(game_values.musicOn);
+        ASSERT_TRUE(Mix_PlayingMusic()); // the menu track
         ASSERT_EQ(unlink(maplist.current->second->path.c_str()), 0);
         testing::internal::CaptureStderr();
         PushKeyEvent(SDLK_RETURN); // "Start"
@@ -253,6 +256,7 @@ TEST(MenuLoopInCopy, UnloadableMapStartsNoMatch)
         EXPECT_EQ(game_values.fadeStep, 0);
         EXPECT_EQ(M().currentMenu, &M().matchSetupMenu);
         EXPECT_EQ(script.menuEntries, 1); // the loop never returned
+        EXPECT_TRUE(Mix_PlayingMusic()) << "the start stopped the menu music; it plays again";
     });
     EXPECT_EQ(RunGameWith(script), 0);
     EXPECT_EQ(script.next, script.steps.size());
