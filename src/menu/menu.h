@@ -185,6 +185,11 @@ class Menu : public SettingsMenus
 
     void DrawBanner();
     void DrawFade();
+    // Sets the video mode game_values.fullscreen asks for; full screen may
+    // be refused, and the "Screen" field then shows the window kept.
+    void ApplyScreenMode();
+    // The "Screen" field shows the mode in effect.
+    void ShowScreenMode();
     // The fade is complete: load the map and its music. False (and back in
     // the menu) when the map cannot be loaded.
     bool StartMatch();

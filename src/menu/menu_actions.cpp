@@ -113,8 +113,7 @@ bool Menu::ActOnCode(MenuCodeEnum code)
         ReturnToMenu(mainMenu);
         break;
     case menucode_screen_mode_changed:
-        gfx_setresolution(ARENA_WIDTH, ARENA_HEIGHT, game_values.fullscreen);
-        blitdest = screen;
+        ApplyScreenMode();
         break;
     case menucode_mode_changed:
         ShowModeFields(setupModeField->GetShortValue());

@@ -15,6 +15,7 @@
 #include "engine/wiz.h"
 #include "map/map.h"
 #include "menu/menu_matchload.h"
+#include "ui/mi_selectfield.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr int16_t FADE_LAST_STEP = 254;
 constexpr int16_t BANNER_X = 70, BANNER_Y = 400, BANNER_WIDTH = 484, BANNER_HEIGHT = 32;
 constexpr int16_t BANNER_END_SRC_X = 496, BANNER_END_X = 554, BANNER_END_WIDTH = 16;
 constexpr int16_t BANNER_TEXT_X = 320, BANNER_TEXT_Y = 405;
+
+// The "Screen" field's values.
+constexpr int16_t SCREEN_WINDOWED = 0, SCREEN_FULL = 1;
 
 const char *const BANNER_TEXTS[] = {"", "Error Reading Tour File!", "No Maps Meet All Filter Conditions!"};
 
@@ -51,6 +55,7 @@ void Menu::EnterMenu()
     game_values.playerInput.ResetKeys();
     tournamentMusicPlaying = false;
     ChooseScreenAfterMatch();
+    ShowScreenMode(); // the match's Alt+Enter may have changed it
     previousPotentialRate = 0.0f;
     frameIndex = 0;
 }
@@ -83,8 +88,7 @@ bool Menu::RunFrame()
             }
             if (AltHeld(event) && key == SDLK_RETURN) {
                 game_values.fullscreen = !game_values.fullscreen;
-                gfx_setresolution(ARENA_WIDTH, ARENA_HEIGHT, game_values.fullscreen);
-                blitdest = screen;
+                ApplyScreenMode();
                 continue;
             }
         }
@@ -137,6 +141,19 @@ bool Menu::RunFrame()
 
     previousPotentialRate = potentialRate;
     return true;
+}
+
+void Menu::ApplyScreenMode()
+{
+    gfx_setresolution(ARENA_WIDTH, ARENA_HEIGHT, game_values.fullscreen);
+    blitdest = screen;
+    ShowScreenMode();
+}
+
+void Menu::ShowScreenMode()
+{
+    if (graphicsScreenField)
+        graphicsScreenField->SetKey(game_values.fullscreen ? SCREEN_FULL : SCREEN_WINDOWED);
 }
 
 void Menu::DrawBanner()

@@ -168,6 +168,69 @@ TEST(SettingsActionsInCopy, OptionLinksAndSwitches)
     EXPECT_EQ(script.next, script.steps.size());
 }
 
+// ---- Full screen refused: "Screen" shows the mode in effect ----
+
+bool refuseFullScreen = true;
+SDL_Surface *FullScreenWhenAllowed(int w, int h, int bpp, Uint32 flags)
+{
+    if ((flags & SDL_FULLSCREEN) && refuseFullScreen)
+        return nullptr;
+    return SDL_SetVideoMode(w, h, bpp, flags);
+}
+
+std::string ScreenLabel()
+{
+    return M().graphicsScreenField->GetCurrentItem()->label;
+}
+
+TEST(SettingsActionsInCopy, ScreenFieldShowsTheModeInEffect)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    gfx_setvideomodesetter(FullScreenWhenAllowed);
+    OpenOptions();
+    OpenOptionScreen(5);
+    Keys(SDLK_DOWN, 6);
+    Then([] {
+        ASSERT_EQ(Current(), M().graphicsScreenField);
+        // Start-up asked for full screen (the default) and kept the window.
+        EXPECT_EQ(game_values.fullscreen, 0);
+        EXPECT_EQ(ScreenLabel(), "Windowed");
+        PushKeyEvent(SDLK_RETURN); // "Fullscreen", refused
+    });
+    Then([] {
+        EXPECT_EQ(game_values.fullscreen, 0);
+        EXPECT_EQ(ScreenLabel(), "Windowed");
+        refuseFullScreen = false;
+        PushKeyEvent(SDLK_RETURN, KMOD_LALT);
+    });
+    Then([] {
+        EXPECT_EQ(game_values.fullscreen, 1);
+        EXPECT_EQ(ScreenLabel(), "Fullscreen");
+        PushKeyEvent(SDLK_ESCAPE); // the options
+    });
+    Keys(SDLK_ESCAPE); // the main menu, on "Options"
+    Keys(SDLK_UP, 3);  // "Start"
+    Keys(SDLK_RETURN);
+    Then([] {
+        PushKeyEvent(SDLK_RETURN);
+        PushKeyEvent(SDLK_e);
+    });
+    Keys(SDLK_RETURN);
+    Then([] {
+        ASSERT_EQ(M().currentMenu, &M().matchSetupMenu);
+        // Alt+Enter in the match goes back to a window.
+        script.onMatchStart = [] { PushKeyEvent(SDLK_RETURN, KMOD_LALT); };
+        PushKeyEvent(SDLK_RETURN); // "Start"
+    });
+    script.steps.push_back([] { return script.matchEntries == 1; });
+    Then([] {
+        EXPECT_EQ(game_values.fullscreen, 0);
+        EXPECT_EQ(ScreenLabel(), "Windowed");
+    });
+    EXPECT_EQ(RunGameWith(script), 0);
+    EXPECT_EQ(script.next, script.steps.size());
+}
+
 // ---- Volumes ----
 
 TEST(SettingsActionsInCopy, Volumes)
@@ -677,7 +740,8 @@ TEST_P(SettingsActions, InTheRealProgram)
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, SettingsActions,
-    testing::Values(Scenario{"OptionLinksAndSwitches", plain}, Scenario{"Volumes", plain},
+    testing::Values(Scenario{"OptionLinksAndSwitches", plain}, Scenario{"ScreenFieldShowsTheModeInEffect", plain},
+                    Scenario{"Volumes", plain},
                     Scenario{"GraphicsPacksApplyAtOnce", second_gfx_pack},
                     Scenario{"ASoundPackThatFailsSilencesEverything", broken_sound_pack},
                     Scenario{"WithoutSoundsTheSoundButtonIsDisabled", missing_sound},
