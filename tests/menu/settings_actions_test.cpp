@@ -81,6 +81,19 @@ void OpenOptionScreen(int index)
     Keys(SDLK_RETURN);
 }
 
+// From "Start" on the main menu: the team screen, both players ready, the
+// match setup.
+void WalkToMatchSetup()
+{
+    Keys(SDLK_RETURN);
+    Then([] {
+        PushKeyEvent(SDLK_RETURN);
+        PushKeyEvent(SDLK_e);
+    });
+    Keys(SDLK_RETURN);
+    Then([] { ASSERT_EQ(M().currentMenu, &M().matchSetupMenu); });
+}
+
 // ---- Options buttons, their links and the switches ----
 
 SDL_Surface *RecordMode(int w, int h, int bpp, Uint32 flags);
@@ -210,14 +223,8 @@ TEST(SettingsActionsInCopy, ScreenFieldShowsTheModeInEffect)
     });
     Keys(SDLK_ESCAPE); // the main menu, on "Options"
     Keys(SDLK_UP, 3);  // "Start"
-    Keys(SDLK_RETURN);
+    WalkToMatchSetup();
     Then([] {
-        PushKeyEvent(SDLK_RETURN);
-        PushKeyEvent(SDLK_e);
-    });
-    Keys(SDLK_RETURN);
-    Then([] {
-        ASSERT_EQ(M().currentMenu, &M().matchSetupMenu);
         // Alt+Enter in the match goes back to a window.
         script.onMatchStart = [] { PushKeyEvent(SDLK_RETURN, KMOD_LALT); };
         PushKeyEvent(SDLK_RETURN); // "Start"
@@ -626,14 +633,8 @@ TEST(SettingsActionsInCopy, RefreshMapsDialogRebuildsEveryThumbnail)
 TEST(SettingsActionsInCopy, ModeSettingsOpenAndReturnToTheMatchSetup)
 {
     SKIP_UNLESS_IN_DATA_COPY();
-    Keys(SDLK_RETURN); // "Start"
+    WalkToMatchSetup();
     Then([] {
-        PushKeyEvent(SDLK_RETURN);
-        PushKeyEvent(SDLK_e);
-    });
-    Keys(SDLK_RETURN);
-    Then([] {
-        ASSERT_EQ(M().currentMenu, &M().matchSetupMenu);
         M().setupModeField->SetKey(2);
         PushKeyEvent(SDLK_DOWN);
     });
