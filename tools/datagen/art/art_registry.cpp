@@ -21,8 +21,15 @@ std::string ParentFolder(const std::string &path)
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+std::string &AssetsDir()
+{
+    static std::string dir = "assets";
+    return dir;
+}
+
 bool DrawAll(const DatagenContext &context)
 {
+    AssetsDir() = context.assetsDir;
     DrawnImages().clear();
     bool ok = true;
     for (const SheetInfo &info : SheetTable()) {
@@ -56,6 +63,11 @@ bool DrawAll(const DatagenContext &context)
 DatagenRegistration registration("images", 10, DrawAll);
 
 } // namespace
+
+const std::string &ArtAssetsDir()
+{
+    return AssetsDir();
+}
 
 std::string ArtPath(const std::string &path)
 {

@@ -19,6 +19,9 @@ struct ArtRegistration {
     ArtRegistration(const std::string &path, ArtDrawer drawer);
 };
 
+// The text sources folder (assets/) of this run, for drawers that read one.
+const std::string &ArtAssetsDir();
+
 // Full data-relative path of a pack-relative or data-relative name.
 std::string ArtPath(const std::string &path);
 

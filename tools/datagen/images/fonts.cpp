@@ -1,121 +1,165 @@
-// The four bitmap fonts: printable ASCII from "!" to "~" rendered from DejaVu
-// Sans Bold, side by side, with the top row marking where each glyph body
-// starts and ends (magenta runs between bodies) and magenta as background.
+// The four bitmap fonts, drawn from our own pixel glyphs (assets/fonts/):
+// printable ASCII from "!" to "~" side by side, each glyph body marked in
+// the top row between magenta runs, magenta as background.
+//
+// Every unit of a glyph's grid is painted as a 2 x 2 block, and every
+// advance is a whole number of units: the game halves each frame by keeping
+// the top-left pixel of every 2 x 2 block, so a text at any position keeps
+// every stroke, dot and outline of every letter, exactly as designed.
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "art/art_registry.h"
 #include "art/sheet_table.h"
-#include "art/text.h"
 
 namespace {
 
 const char FIRST_GLYPH = '!';
 const char LAST_GLYPH = '~';
-const int MARKER_RUN = 2;
-const int CAP_TOP_ROW = 2; // one row below the marker row for the outline
+const int UNIT = 2;                // pixels per grid unit, each way
+const int MARKER_RUN = 2 * UNIT;   // the glyph's outline overhangs into half of it
+const char INK = 'X';
+const char EMPTY = '.';
+const Rgb BODY_MARK(40, 40, 40);   // marker-row pixels over a glyph body
 
-struct GlyphPlacement {
-    int bodyWidth;
-    int drawX; // offset of the draw call from the body start
+struct GlyphGrid {
+    int units = 0;   // grid rows below the marker row
+    int top = 0;     // grid row of every glyph's first line
+    int lines = 0;   // lines per glyph
+    int descent = 0; // of those, the lines below the baseline
+    std::map<char, std::vector<std::string>> glyphs;
 };
 
-int InkBottom(TextRenderer &tr, int px, int drawY)
+bool Fail(const std::string &path, int lineNo, const std::string &what)
 {
-    // Render every glyph once onto a scratch canvas and find the lowest ink row.
-    Canvas scratch(px * 2, px * 3);
-    TextStyle st;
-    st.pixelSize = px;
-    int bottom = 0;
+    std::fprintf(stderr, "datagen: %s:%d: %s\n", path.c_str(), lineNo, what.c_str());
+    return false;
+}
+
+bool ReadGlyphGrid(const std::string &path, GlyphGrid &grid)
+{
+    std::ifstream in(path);
+    if (!in)
+        return Fail(path, 0, "cannot open the glyph source");
+    std::map<std::string, int *> header = {
+        {"units", &grid.units}, {"top", &grid.top}, {"lines", &grid.lines}, {"descent", &grid.descent}};
+    std::string line;
+    std::vector<std::string> *current = nullptr;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        lineNo++;
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line.compare(0, 6, "glyph ") == 0) {
+            if (line.size() != 7 || line[6] < FIRST_GLYPH || line[6] > LAST_GLYPH)
+                return Fail(path, lineNo, "a glyph names one printable character");
+            if (grid.glyphs.count(line[6]))
+                return Fail(path, lineNo, "glyph given twice");
+            current = &grid.glyphs[line[6]];
+            continue;
+        }
+        const size_t space = line.find(' ');
+        if (!current && space != std::string::npos && header.count(line.substr(0, space))) {
+            *header[line.substr(0, space)] = std::atoi(line.c_str() + space + 1);
+            continue;
+        }
+        if (!current || line.find_first_not_of(std::string(1, INK) + EMPTY) != std::string::npos)
+            return Fail(path, lineNo, "expected a glyph line of \"X\" and \".\"");
+        if (!current->empty() && line.size() != current->front().size())
+            return Fail(path, lineNo, "the lines of a glyph differ in width");
+        current->push_back(line);
+    }
+    if (grid.lines < 1 || grid.top < 0 || grid.top + grid.lines > grid.units || grid.descent < 0 ||
+        grid.descent >= grid.lines)
+        return Fail(path, lineNo, "units, top, lines and descent do not make a grid");
     for (char ch = FIRST_GLYPH; ch <= LAST_GLYPH; ch++) {
-        scratch.fill(KEY_MAGENTA);
-        tr.draw(scratch, 4, drawY, std::string(1, ch), st);
-        for (int y = 0; y < scratch.height(); y++)
-            for (int x = 0; x < scratch.width(); x++)
-                if (!scratch.isKey(x, y))
-                    bottom = std::max(bottom, y);
+        const auto it = grid.glyphs.find(ch);
+        if (it == grid.glyphs.end())
+            return Fail(path, lineNo, std::string("no glyph for ") + ch);
+        if (static_cast<int>(it->second.size()) != grid.lines)
+            return Fail(path, lineNo, std::string("wrong number of lines in the glyph ") + ch);
     }
-    return bottom;
+    return true;
 }
 
-// Draw offset in y that puts the top of a capital at CAP_TOP_ROW.
-int CapOffset(TextRenderer &tr, int px)
+struct FontStyle {
+    Rgb top;     // ink colour at the top of a capital
+    Rgb bottom;  // ink colour at the baseline and below
+    Rgb outline;
+};
+
+// The glyph's cells, one unit wider on each side for the outline.
+void DrawGlyph(Canvas &c, int bodyX, const GlyphGrid &grid, const std::vector<std::string> &rows,
+               const FontStyle &style)
 {
-    Canvas scratch(px * 2, px * 3);
-    TextStyle st;
-    st.pixelSize = px;
-    st.outline = false;
-    tr.draw(scratch, 2, 0, "H", st);
-    for (int y = 0; y < scratch.height(); y++)
-        for (int x = 0; x < scratch.width(); x++)
-            if (!scratch.isKey(x, y))
-                return CAP_TOP_ROW - y;
-    return 0;
+    const int width = static_cast<int>(rows.front().size());
+    auto ink = [&](int col, int row) {
+        return row >= 0 && row < grid.lines && col >= 0 && col < width && rows[row][col] == INK;
+    };
+    auto paint = [&](int col, int row, Rgb colour) {
+        // Column -1 is the outline at the body's start; ink starts one unit in.
+        c.fillRect(bodyX + (col + 1) * UNIT, 1 + (grid.top + row) * UNIT, UNIT, UNIT, colour);
+    };
+    const int capLines = grid.lines - grid.descent;
+    for (int row = -1; row <= grid.lines; row++) {
+        if (grid.top + row < 0 || grid.top + row >= grid.units)
+            continue;
+        for (int col = -1; col <= width; col++) {
+            if (ink(col, row)) {
+                const double t = capLines > 1 ? std::min(1.0, double(row) / (capLines - 1)) : 0.0;
+                paint(col, row, Mix(style.top, style.bottom, t));
+                continue;
+            }
+            bool near = false;
+            for (int dr = -1; dr <= 1 && !near; dr++)
+                for (int dc = -1; dc <= 1 && !near; dc++)
+                    near = ink(col + dc, row + dr);
+            if (near)
+                paint(col, row, style.outline);
+        }
+    }
 }
 
-void DrawFont(Canvas &c, int height, TextStyle style)
+void DrawFont(Canvas &c, const std::string &source, const FontStyle &style)
 {
-    TextRenderer &tr = TextRenderer::Instance();
-    // The largest size whose glyphs, descenders and outline included, fit the rows.
-    int px = height;
-    int drawY = 0;
-    for (; px > 6; px--) {
-        drawY = CapOffset(tr, px);
-        if (InkBottom(tr, px, drawY) <= height - 1)
-            break;
+    GlyphGrid grid;
+    const int height = c.height();
+    const bool read = ReadGlyphGrid(ArtAssetsDir() + "/fonts/" + source, grid);
+    const bool fits = 1 + grid.units * UNIT <= height;
+    if (read && !fits)
+        std::fprintf(stderr, "datagen: the glyphs of %s need %d pixel rows, the font has %d\n", source.c_str(),
+                     1 + grid.units * UNIT, height);
+    if (!read || !fits) {
+        c = Canvas(1, 1); // fails the image step's size check
+        return;
     }
-    style.pixelSize = px;
-
-    std::vector<GlyphPlacement> glyphs;
+    // A body is the left outline unit and the ink; the right outline lies in
+    // the next body, or in the marker run after the last.
     int total = MARKER_RUN;
-    for (char ch = FIRST_GLYPH; ch <= LAST_GLYPH; ch++) {
-        const GlyphMetrics m = tr.glyph(ch, px);
-        const int left = std::max(0, m.left);
-        GlyphPlacement g;
-        g.drawX = 1 + (m.left < 0 ? -m.left : 0);
-        g.bodyWidth = std::max(m.advance + 1, left + m.width + 2) + (m.left < 0 ? -m.left : 0);
-        glyphs.push_back(g);
-        total += g.bodyWidth + MARKER_RUN;
-    }
+    for (const auto &glyph : grid.glyphs)
+        total += (static_cast<int>(glyph.second.front().size()) + 1) * UNIT + MARKER_RUN;
     c = Canvas(total, height, KEY_MAGENTA);
     int x = MARKER_RUN;
-    char ch = FIRST_GLYPH;
-    for (const GlyphPlacement &g : glyphs) {
-        tr.draw(c, x + g.drawX, drawY, std::string(1, ch), style);
-        x += g.bodyWidth + MARKER_RUN;
-        ch++;
-    }
-    // The marker row last, so that no glyph pixel can break a marker run.
-    const Rgb bodyMark(40, 40, 40);
-    c.fillRect(0, 0, c.width(), 1, KEY_MAGENTA);
-    x = MARKER_RUN;
-    for (const GlyphPlacement &g : glyphs) {
-        c.fillRect(x, 0, g.bodyWidth, 1, bodyMark);
-        x += g.bodyWidth + MARKER_RUN;
+    for (const auto &glyph : grid.glyphs) {
+        const int body = (static_cast<int>(glyph.second.front().size()) + 1) * UNIT;
+        DrawGlyph(c, x, grid, glyph.second, style);
+        c.fillRect(x, 0, body, 1, BODY_MARK);
+        x += body + MARKER_RUN;
     }
 }
 
-TextStyle MenuStyle()
-{
-    TextStyle st;
-    st.top = Rgb(255, 255, 255);
-    st.bottom = Rgb(176, 200, 236);
-    st.outlineColour = Rgb(12, 16, 44);
-    return st;
-}
+const FontStyle MENU_STYLE{Rgb(255, 255, 255), Rgb(168, 196, 240), Rgb(12, 16, 44)};
+const FontStyle GAME_STYLE{Rgb(255, 250, 220), Rgb(255, 184, 48), Rgb(40, 16, 8)};
 
-TextStyle GameStyle()
-{
-    TextStyle st;
-    st.top = Rgb(255, 250, 220);
-    st.bottom = Rgb(255, 196, 64);
-    st.outlineColour = Rgb(40, 16, 8);
-    return st;
-}
-
-ArtRegistration menuSmall("menu/menu_font_small.png", [](Canvas &c) { DrawFont(c, SMALL_FONT_HEIGHT, MenuStyle()); });
-ArtRegistration menuLarge("menu/menu_font_large.png", [](Canvas &c) { DrawFont(c, LARGE_FONT_HEIGHT, MenuStyle()); });
-ArtRegistration gameSmall("fonts/font_small.png", [](Canvas &c) { DrawFont(c, SMALL_FONT_HEIGHT, GameStyle()); });
-ArtRegistration gameLarge("fonts/font_large.png", [](Canvas &c) { DrawFont(c, LARGE_FONT_HEIGHT, GameStyle()); });
+ArtRegistration menuSmall("menu/menu_font_small.png", [](Canvas &c) { DrawFont(c, "small.txt", MENU_STYLE); });
+ArtRegistration menuLarge("menu/menu_font_large.png", [](Canvas &c) { DrawFont(c, "large.txt", MENU_STYLE); });
+ArtRegistration gameSmall("fonts/font_small.png", [](Canvas &c) { DrawFont(c, "small.txt", GAME_STYLE); });
+ArtRegistration gameLarge("fonts/font_large.png", [](Canvas &c) { DrawFont(c, "large.txt", GAME_STYLE); });
 
 } // namespace
