@@ -9,6 +9,8 @@
 
 #include "engine/gfx.h"
 
+void (*g_fontCutHook)(gfxFont &font, int x, int y, int width, bool centred, const char *text) = nullptr;
+
 gfxFont::gfxFont() : font(nullptr)
 {
 }
@@ -72,11 +74,15 @@ void gfxFont::drawRightJustified(int x, int y, const char *format, ...)
 
 void gfxFont::drawChopRight(int x, int y, int width, const char *text)
 {
+    if (g_fontCutHook)
+        g_fontCutHook(*this, x, y, width, false, text);
     SFont_WriteChopRight(blitdest, font, x, y, width, text);
 }
 
 void gfxFont::drawChopCentered(int x, int y, int width, const char *text)
 {
+    if (g_fontCutHook)
+        g_fontCutHook(*this, x, y, width, true, text);
     SFont_WriteChopCenter(blitdest, font, x, y, width, text);
 }
 

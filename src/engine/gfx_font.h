@@ -8,6 +8,14 @@
 
 constexpr int FONT_FORMAT_BUFFER_SIZE = 256;
 
+class gfxFont;
+
+// Called with every text a font is asked to draw cut to a room
+// (drawChopRight, or drawChopCentered with centred set), before it is
+// drawn; null in the game. Tests see through it which texts the menus cut,
+// where, and to what room.
+extern void (*g_fontCutHook)(gfxFont &font, int x, int y, int width, bool centred, const char *text);
+
 class gfxFont
 {
   public:

@@ -18,6 +18,11 @@ TEST(MapSources, ABrokenSourceNamesItsFileAndLine)
     ASSERT_FALSE(dir.empty());
     ASSERT_EQ(mkdir((dir + "/assets").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((dir + "/assets/maps").c_str(), 0755), 0);
+    // The pictures before the maps need the font sources.
+    ASSERT_EQ(mkdir((dir + "/assets/fonts").c_str(), 0755), 0);
+    for (const char *font : {"fonts/large.txt", "fonts/small.txt"})
+        ASSERT_TRUE(testsupport::WriteFile(dir + "/assets/" + font,
+                                           testsupport::ReadFile(std::string(BRAWLBIT_SOURCE_DIR) + "/assets/" + font)));
     const std::string legend = testsupport::ReadFile(std::string(BRAWLBIT_SOURCE_DIR) + "/assets/maps/legend.txt");
     ASSERT_FALSE(legend.empty());
     ASSERT_TRUE(testsupport::WriteFile(dir + "/assets/maps/legend.txt", legend));

@@ -2,6 +2,8 @@
 // where each piece of the strip comes from (read back through a colour-coded
 // strip sheet).
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "engine/sfont.h"
@@ -115,6 +117,15 @@ TEST_F(ButtonTest, StoredItemSlotsShowEachPlayersItemOrStayEmpty)
         game_values.bonusPowerup[i] = -1;
 }
 
+// How far past its advance the last glyph of a text may draw: a glyph's
+// picture reaches into the middle of the marker run after it (its outline).
+int LastGlyphOverhang(const char *text)
+{
+    const SFontRecord *font = menu_font_large.getFont();
+    const int i = (text[std::strlen(text) - 1] - '!') * 2 + 1;
+    return ((font->markerEdges[i + 1] + font->markerEdges[i + 2]) >> 1) - font->markerEdges[i + 1];
+}
+
 // The columns of row band [y, y + h) that hold ink, as first and last x.
 std::pair<int, int> InkSpan(int y, int h)
 {
@@ -134,6 +145,7 @@ TEST_F(ButtonTest, LabelsDrawWholeCutCentredRightOrNotAtAll)
     const char *text = "Tournament Game Menu Title";
     const int fullWidth = SFont_TextWidth(menu_font_large.getFont(), text);
     ASSERT_GT(fullWidth, 150);
+    const int over = LastGlyphOverhang(text);
     const int height = 24;
     const int16_t RIGHT_X = 560;
 
@@ -143,9 +155,9 @@ TEST_F(ButtonTest, LabelsDrawWholeCutCentredRightOrNotAtAll)
         int first, lastAtMost, lastAtLeast;  // -1: no ink at all
     };
     const Case cases[] = {
-        {"whole", 0, text_left, X, X + fullWidth, X + fullWidth - 12},
+        {"whole", 0, text_left, X, X + fullWidth - 1 + over, X + fullWidth - 12},
         {"cut at 100", 100, text_left, X, X + 99, X + 60},
-        {"right-aligned ends at x", 0, text_right, RIGHT_X - fullWidth, RIGHT_X - 1, RIGHT_X - 10},
+        {"right-aligned ends at x", 0, text_right, RIGHT_X - fullWidth, RIGHT_X - 1 + over, RIGHT_X - 10},
         {"justification 3 draws nothing", 100, 3, -1, -1, -1},
     };
     for (const Case &t : cases) {
@@ -178,13 +190,14 @@ TEST_F(ButtonTest, LabelTextsAreNeverFormats)
     const char *text = "100%s %n%d%%";
     const int width = SFont_TextWidth(menu_font_large.getFont(), text);
     ASSERT_GT(width, 0);
+    const int over = LastGlyphOverhang(text);
 
     MI_Text label(text, X + 300, Y, 0, 2, text_right);
     label.Draw();
     auto span = InkSpan(Y, 24);
     EXPECT_GE(span.first, X + 300 - width);
     EXPECT_LE(span.first, X + 300 - width + 4);
-    EXPECT_LE(span.second, X + 300);
+    EXPECT_LE(span.second, X + 300 - 1 + over);
 
     menutest::ClearScreen();
     {
@@ -193,7 +206,8 @@ TEST_F(ButtonTest, LabelTextsAreNeverFormats)
         MI_Button button(&spr_selectfield, 0, Y, text, 400, justify_right);
         button.Draw();
     }
-    // The label ends 16 pixels before the button's right end.
+    // The label ends 16 pixels before the button's right end (its last
+    // glyph's outline may reach past).
     span = {-1, -1};
     for (int x = 0; x < ARENA_WIDTH; x++)
         for (int y = Y + 5; y < Y + 29; y++)
@@ -203,7 +217,7 @@ TEST_F(ButtonTest, LabelTextsAreNeverFormats)
                 span.second = x;
             }
     EXPECT_GE(span.first, 400 - 16 - width);
-    EXPECT_LE(span.second, 400 - 16);
+    EXPECT_LE(span.second, 400 - 16 - 1 + over);
 
     // The label keeps a copy of its text, and SetText replaces it.
     char changing[] = "Single Game Menu";
