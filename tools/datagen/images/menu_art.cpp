@@ -49,10 +49,12 @@ void Panel(Canvas &c, int x, int y, int w, int h, const Ramp &r, int radius = 6)
             c.set(i, y + 5, Mix(in.base(), r.light(), 0.5));
 }
 
+constexpr int STRIP_WIDTH = 512;
+
 // A horizontal field strip of 512 x 32 with rounded ends.
-void Strip(Canvas &c, int y, const Ramp &r, int w = 512)
+void Strip(Canvas &c, int y, const Ramp &r)
 {
-    Panel(c, 0, y, w, 32, r, 8);
+    Panel(c, 0, y, STRIP_WIDTH, 32, r, 8);
 }
 
 void Arrow(Canvas &c, int cx, int cy, int dir, int size, const Ramp &r)
@@ -205,16 +207,35 @@ void SliderBar(Canvas &c)
     }
 }
 
-// Field strips: rows 0 (normal) and 32 (highlighted), 512 wide; narrow rows
-// 128 and 160, 256 wide; between them the value arrows (left at (32, 64),
-// right at (32, 88), four 26 x 24 frames each) and a 24 x 24 slot frame at
-// (188, 88).
+// The piece between a field's title and its value: the strip's own middle
+// with a grooved seam, so title part, divider and value part join into one
+// strip.
+void Divider(Canvas &c, int y, int stripY, int height = 32)
+{
+    constexpr int WIDTH = 32, SEAM = 15, SEAM_INSET = 5;
+    c.blitRegion(c, STRIP_WIDTH / 2, stripY, WIDTH, height, 0, y, false);
+    const Rgb inside = c.get(SEAM, y + height / 2);
+    for (int j = SEAM_INSET; j < height - SEAM_INSET; j++) {
+        c.set(SEAM, y + j, Darken(inside, 0.45));
+        c.set(SEAM + 1, y + j, Lighten(inside, 0.3));
+    }
+}
+
+// Field strips: rows 0 (normal) and 32 (highlighted), and the narrow rows
+// 128 and 160 for controls 256 wide or less. Every row spans the whole
+// sheet: a control takes its left piece from the left edge and its right
+// piece from the right edge, so both rounded ends show at any width. The
+// dividers lie at (0, 64) and (0, 96); beside them the value arrows (left
+// at (32, 64), right at (32, 88), four 26 x 24 frames each) and a 24 x 24
+// slot frame at (188, 88).
 void FieldSheet(Canvas &c, const Ramp &normal, const Ramp &high)
 {
     Strip(c, 0, normal);
     Strip(c, 32, high);
-    Strip(c, 128, normal, 256);
-    Strip(c, 160, high, 256);
+    Strip(c, 128, normal);
+    Strip(c, 160, high);
+    Divider(c, 64, 0);
+    Divider(c, 96, 32);
     for (int f = 0; f < 4; f++) {
         const int nudge = f == 1 ? 1 : (f == 3 ? -1 : 0); // the arrows bob sideways
         Arrow(c, 32 + f * 26 + 13 - nudge, 64 + 12, 3, 8, high);
@@ -224,20 +245,47 @@ void FieldSheet(Canvas &c, const Ramp &normal, const Ramp &high)
     c.frameRect(189, 89, 22, 22, high.light());
 }
 
+// The narrow highlighted row doubles as the "Continue" plate of the team
+// screen, which joins its left 100 pixels to its right 100: one green strip
+// across the sheet gives the left half the left cap and the right half the
+// right cap.
 void PlainField(Canvas &c)
 {
     FieldSheet(c, PANEL, PANEL_HI);
-    // the "Continue" plate halves
-    Panel(c, 0, 160, 100, 32, MakeRamp(Rgb(64, 160, 72)), 8);
-    Panel(c, 412, 160, 100, 32, MakeRamp(Rgb(64, 160, 72)), 8);
+    Strip(c, 160, MakeRamp(Rgb(64, 160, 72)));
+}
+
+// The human slot: a player from the chest up, head and shoulders big and
+// plain enough to read at half size; the same in every human slot.
+void Person(Canvas &c, int x, int y)
+{
+    const Ramp shirt = MakeRamp(Rgb(248, 216, 64));
+    const Ramp skin = MakeRamp(Rgb(248, 196, 148));
+    const Ramp hair = MakeRamp(Rgb(112, 64, 32));
+    Mask body(c.width(), c.height());
+    body.roundRect(x + 7, y + 19, 20, 14, 6);
+    for (int j = y + 29; j < y + 33; j++) // the plate's bottom edge cuts the chest
+        for (int i = x; i < x + 34; i++)
+            body.set(i, j, false);
+    Paint(c, body, shirt, PaintStyle{true, true, false, false});
+    Mask head(c.width(), c.height());
+    head.oval(x + 11, y + 4, 12, 14);
+    Paint(c, head, skin, PaintStyle{true, true, false, false});
+    Mask cap(c.width(), c.height());
+    for (int j = y + 4; j < y + 9; j++)
+        for (int i = x + 10; i < x + 24; i++)
+            cap.set(i, j, head.get(i, j) || (j == y + 8 && head.get(i, j - 1)));
+    Paint(c, cap, hair, PaintStyle{false, true, false, false});
+    c.fillRect(x + 14, y + 11, 2, 2, INK); // eyes, 2 x 2 so the halving keeps them
+    c.fillRect(x + 18, y + 11, 2, 2, INK);
 }
 
 void PlayerSelect(Canvas &c)
 {
     Panel(c, 0, 0, 512, 64, PANEL, 10);
     Panel(c, 0, 64, 512, 64, PANEL_HI, 10);
-    Panel(c, 0, 128, 32, 64, PANEL, 6);
-    Panel(c, 0, 192, 32, 64, PANEL_HI, 6);
+    Divider(c, 128, 0, 64);
+    Divider(c, 192, 64, 64);
     // selector animation: a glowing ring in four steps
     for (int f = 0; f < 4; f++) {
         const int x = 32 + f * 78;
@@ -248,11 +296,14 @@ void PlayerSelect(Canvas &c)
     // slot icons: off, human, bot
     TextStyle st = Title(12, Rgb(255, 255, 255), Rgb(200, 220, 255));
     st.shadow = 0;
-    const char *labels[3] = {"Off", "1P", "CPU"};
+    const char *labels[3] = {"Off", nullptr, "CPU"};
     const Ramp ramps[3] = {PANEL_OFF, MakeRamp(Rgb(64, 160, 72)), MakeRamp(Rgb(200, 72, 64))};
     for (int k = 0; k < 3; k++) {
         Panel(c, 32 + 34 * k, 206, 34, 32, ramps[k], 5);
-        TextRenderer::Instance().drawCentred(c, 32 + 34 * k + 17, 213, labels[k], st);
+        if (labels[k])
+            TextRenderer::Instance().drawCentred(c, 32 + 34 * k + 17, 213, labels[k], st);
+        else
+            Person(c, 32 + 34 * k, 206);
     }
 }
 
