@@ -121,6 +121,10 @@ TEST(Tours, ExtendedToursOfExistingMapsAndModes)
 
     for (const std::string &file : tours.items) {
         SCOPED_TRACE(file);
+        // The main menu's "Match" field shows the name with " Tour" added.
+        const std::string name = GetNameFromFileName(file);
+        EXPECT_FALSE(name.size() >= 4 && name.compare(name.size() - 4, 4, "Tour") == 0)
+            << "the field would read \"" << name << " Tour\"";
         std::vector<std::string> content;
         for (const std::string &line : Lines(ReadFile(file)))
             if (!Skipped(line))

@@ -55,7 +55,7 @@ void Then(std::function<void()> action)
 int16_t GrandTour()
 {
     for (size_t i = 0; i < tourlist.items.size(); i++)
-        if (GetNameFromFileName(tourlist.items[i]) == "Grand Tour")
+        if (GetNameFromFileName(tourlist.items[i]) == "Grand")
             return static_cast<int16_t>(11 + i);
     return 0;
 }
@@ -71,7 +71,7 @@ void SetWins(int team, int wins, int16_t firstMode)
 TEST(TournamentShotsInCopy, Screens)
 {
     SKIP_UNLESS_IN_DATA_COPY();
-    // The "Match" field, stepped right until it reads "Grand Tour Tour".
+    // The "Match" field, stepped right until it reads "Grand Tour".
     script.steps.push_back(Key(SDLK_DOWN));
     script.steps.push_back(Key(SDLK_DOWN));
     script.steps.push_back(Key(SDLK_RETURN));

@@ -15,7 +15,7 @@
 //
 // CI plays a tournament to 2 wins and a two-stop tour, each match cut at
 // 1,500 frames. BRAWLBIT_SOAK_FRAMES=20000 (cut each match at that many
-// frames) plays a tournament to 5 wins and the six stops of "Grand Tour":
+// frames) plays a tournament to 5 wins and the six stops of the "Grand" tour:
 //   BRAWLBIT_SOAK_FRAMES=20000 "$PWD/tests/support/run_test.sh" build/test/game \
 //       "$PWD/build/test/tests/test_menu_tournament_soak"
 
@@ -59,7 +59,7 @@ using namespace menurig;
 
 constexpr uint32_t CI_MATCH_FRAMES = 1500;
 constexpr int16_t CI_TOURNAMENT_WINS = 2, LONG_TOURNAMENT_WINS = 5;
-constexpr const char *CI_TOUR = "Soak Run", *LONG_TOUR = "Grand Tour";
+constexpr const char *CI_TOUR = "Soak Run", *LONG_TOUR = "Grand";
 // A short tour for CI: a stop without and a stop with the wheel.
 constexpr const char *CI_TOUR_TEXT = "1.7.0.2\nMeadow,0,5,1,0,Soak One\nSkyway,4,10,2,1,Soak Two\n";
 // More matches than any run can need: a tie records nothing and is

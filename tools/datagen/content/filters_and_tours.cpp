@@ -40,7 +40,7 @@ const TextFile FILTERS[] = {
 // Flag, 8 Chicken, 9 Tag, 10 Star, 11 Domination, 12 King of the Hill,
 // 13 Race, 14 Owned, 15 Frenzy, 16 Survival.
 const TextFile TOURS[] = {
-    {"tours/Grand Tour.txt",
+    {"tours/Grand.txt",
      "# Six stops around the arenas, the last one counts triple.\n"
      "1.7.0.2\n"
      "Meadow,0,5,1,0,Warm Up\n"
