@@ -1,9 +1,9 @@
 // A gallery screen of every kind of control this folder holds, drawn with
-// the real menu art: headless (every control must leave ink where it
-// stands), and in a real window under Xvfb, where a screenshot of the
-// 320 x 240 window and the 640 x 480 drawing surface are saved under
-// <build>/screenshots for a person to look at. Both run in a private copy
-// of the data tree.
+// the real menu art: headless (every control, drawn without the backdrop,
+// must show its whole strip), and in a real window under Xvfb, where a
+// screenshot of the 320 x 240 window and the 640 x 480 drawing surface are
+// saved under <build>/screenshots for a person to look at. Both run in a
+// private copy of the data tree.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "match/gamemode.h"
 #include "ui/menu_shots.h"
 #include "ui/menu_testkit.h"
+#include "ui/menustrip.h"
 #include "ui/mi_button.h"
 #include "ui/mi_imageselectfield.h"
 #include "ui/mi_powerupslider.h"
@@ -73,16 +74,24 @@ struct Gallery {
         menu.SetHeadControl(start);
     }
 
-    // Every control's top left corner region holds ink.
-    void ExpectInkEverywhere() const
+    // Drawn on a cleared screen, every control shows its whole strip: both
+    // rounded ends and an unbroken edge between them, at every width.
+    void ExpectWholeStrips() const
     {
         for (const UI_Control *c : menu.controls) {
-            const int16_t w = c == back || c == next ? 195 : 400;
             if (dynamic_cast<const MI_Text *>(c))
                 continue;
-            EXPECT_TRUE(menutest::InkIn(c->posX, c->posY, w, 32)) << "control at " << c->posX << ", " << c->posY;
+            int16_t x = c->posX, w = c == back || c == next ? 195 : 400;
+            if (c == weight) { // the strip starts right of the icon
+                x = static_cast<int16_t>(x + WEIGHT_ICON_ROOM);
+                w = static_cast<int16_t>(w - WEIGHT_ICON_ROOM);
+            }
+            EXPECT_EQ(menutest::StripFault(x, c->posY, w, STRIP_HEIGHT), "")
+                << "control at " << c->posX << ", " << c->posY;
         }
     }
+
+    static constexpr int16_t WEIGHT_ICON_ROOM = 38;
 
     UI_Menu menu;
     MI_Button *start, *back, *next;
@@ -131,8 +140,9 @@ TEST(MenuGallery, InDataCopy)
         menutest::RunFrame(g.menu);
 
     menutest::ClearScreen();
+    g.menu.Draw();
+    g.ExpectWholeStrips();
     DrawWithBackdrop(g.menu);
-    g.ExpectInkEverywhere();
 
     menushots::Shoot("menu_gallery");
 }

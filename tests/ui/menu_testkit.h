@@ -49,6 +49,7 @@
 // process inside a copy. Widget tests only read the shared tree.
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
@@ -309,6 +310,36 @@ inline bool InkIn(int x, int y, int w, int h)
             if (Probe(i, j).ink)
                 return true;
     return false;
+}
+
+// What is wrong with the strip a control drew in the rectangle on a cleared
+// screen; empty when it is whole. A whole strip has a rounded end at each
+// side (ink reaching the side at mid height, the corners clear) and an
+// unbroken top and bottom edge from end to end: half a strip, a gap where a
+// piece is missing and a notch where two ends meet all break the edge.
+// Labels, icons and arrows keep inside the edges and away from the ends, so
+// a control is checked as it draws itself.
+inline std::string StripFault(int x, int y, int w, int h)
+{
+    constexpr int EDGE_ROWS = 4;  // texts and icons start lower
+    constexpr int CORNER = 3;     // a rounded end leaves this much clear
+    constexpr int END_ZONE = 10;  // where the rounding may thin the edge
+    auto inkInColumn = [&](int i, int top, int rows) { return InkIn(x + i, y + top, 1, rows); };
+    for (int i = END_ZONE; i < w - END_ZONE; i++) {
+        if (!inkInColumn(i, 0, EDGE_ROWS))
+            return "no top edge at x + " + std::to_string(i);
+        if (!inkInColumn(i, h - EDGE_ROWS, EDGE_ROWS))
+            return "no bottom edge at x + " + std::to_string(i);
+    }
+    for (int side = 0; side < 2; side++) {
+        const char *name = side ? "right" : "left";
+        const int from = side ? w - CORNER : 0;
+        if (!InkIn(x + from, y + h / 2 - 2, CORNER, 4))
+            return std::string("no ") + name + " end";
+        if (InkIn(x + from, y, CORNER, CORNER) || InkIn(x + from, y + h - CORNER, CORNER, CORNER))
+            return std::string("the ") + name + " end is not rounded";
+    }
+    return "";
 }
 
 // ---- A fixture ----
