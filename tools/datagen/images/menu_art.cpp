@@ -33,6 +33,30 @@ TextStyle Title(int px, Rgb top, Rgb bottom)
     return st;
 }
 
+// Numbers on the small plates (slider values, boxed player numbers, tour
+// medals): 3 x 5 digits drawn with 2 x 2 pixels, so that every stroke
+// survives the halving of the frame at either pixel parity. No outline: a
+// one-pixel line would not; the colour stands against its plate instead.
+constexpr int DIGIT_SCALE = 2, DIGIT_WIDTH = 3 * DIGIT_SCALE, DIGIT_HEIGHT = 5 * DIGIT_SCALE, DIGIT_GAP = 2;
+
+// The number centred in the w x h cell at (x, y).
+void PixelNumberCentred(Canvas &c, int x, int y, int w, int h, const std::string &digits, Rgb colour)
+{
+    static const char *const GLYPHS[10] = {"111101101101111", "010110010010111", "111001111100111", "111001111001111",
+                                           "101101111001001", "111100111001111", "111100111101111", "111001010010010",
+                                           "111101111101111", "111101111001111"};
+    const int width = static_cast<int>(digits.size()) * (DIGIT_WIDTH + DIGIT_GAP) - DIGIT_GAP;
+    const int x0 = x + (w - width) / 2, y0 = y + (h - DIGIT_HEIGHT) / 2;
+    for (size_t k = 0; k < digits.size(); k++) {
+        const char *glyph = GLYPHS[(digits[k] - '0') % 10];
+        const int gx = x0 + static_cast<int>(k) * (DIGIT_WIDTH + DIGIT_GAP);
+        for (int row = 0; row < 5; row++)
+            for (int col = 0; col < 3; col++)
+                if (glyph[row * 3 + col] == '1')
+                    c.fillRect(gx + col * DIGIT_SCALE, y0 + row * DIGIT_SCALE, DIGIT_SCALE, DIGIT_SCALE, colour);
+    }
+}
+
 // A rounded, bevelled, outlined panel with a slightly darker inside.
 void Panel(Canvas &c, int x, int y, int w, int h, const Ramp &r, int radius = 6)
 {
@@ -199,11 +223,9 @@ void SliderBar(Canvas &c)
     c.fillRect(164, 0, 4, 13, bar.outline());
     c.fillRect(165, 1, 2, 11, bar.light());
     Bevel(c, 168, 0, 8, 16, PANEL_HI, 1);
-    TextStyle st = Title(11, Rgb(255, 255, 255), Rgb(220, 230, 255));
-    st.shadow = 0;
     for (int n = 0; n <= 10; n++) {
         Bevel(c, n * 16, 16, 16, 16, MakeRamp(Rgb(48, 56, 104)), 1);
-        TextRenderer::Instance().drawCentred(c, n * 16 + 8, 17, std::to_string(n), st);
+        PixelNumberCentred(c, n * 16, 16, 16, 16, std::to_string(n), Rgb(255, 255, 255));
     }
 }
 
@@ -242,7 +264,8 @@ void FieldSheet(Canvas &c, const Ramp &normal, const Ramp &high)
         Arrow(c, 32 + f * 26 + 13 + nudge, 88 + 12, 1, 8, high);
     }
     Bevel(c, 188, 88, 24, 24, MakeRamp(Darken(normal.base(), 0.3)), 1);
-    c.frameRect(189, 89, 22, 22, high.light());
+    c.frameRect(189, 89, 22, 22, high.light()); // two pixels wide: it survives the halving
+    c.frameRect(190, 90, 20, 20, high.light());
 }
 
 // The narrow highlighted row doubles as the "Continue" plate of the team
@@ -309,7 +332,9 @@ void PlayerSelect(Canvas &c)
 
 void DialogFrame(Canvas &c)
 {
-    // a thick golden frame; its inside stays clear for the map preview
+    // a thick golden frame round a dark body: the filter list and the map
+    // browser's highlight draw on the body, the map preview covers it
+    c.fillRect(16, 16, 512 - 32, 480 - 32, Darken(PANEL.base(), 0.4));
     const Ramp r = PANEL_HI;
     for (int t = 0; t < 16; t++) {
         const Rgb col = t == 0 || t == 15 ? r.outline() : (t < 4 ? r.light() : (t > 11 ? r.shadow() : r.base()));
@@ -318,6 +343,11 @@ void DialogFrame(Canvas &c)
     for (int k = 0; k < 4; k++) {
         const int x = k % 2 ? 504 : 8, y = k / 2 ? 472 : 8;
         Ball(c, x, y, 4, 4, MakeRamp(Rgb(255, 240, 200)));
+        // the outer corners rounded off
+        const int cx = k % 2 ? 511 : 0, cy = k / 2 ? 479 : 0, dx = k % 2 ? -1 : 1, dy = k / 2 ? -1 : 1;
+        c.set(cx, cy, KEY_MAGENTA);
+        c.set(cx + dx, cy, KEY_MAGENTA);
+        c.set(cx, cy + dy, KEY_MAGENTA);
     }
 }
 
@@ -348,7 +378,16 @@ void MapFilter(Canvas &c)
     Paint(c, funnel, MakeRamp(Rgb(96, 200, 232)));
 }
 
-// A picture per game mode (by mode number), drawn at 32 x 32.
+// The game's modes in the order of its mode list: the icon of mode m lies
+// at x = 32 m of the sheet (the Mode field shows the cell of the chosen
+// mode, a tournament marker that of the won game's mode); 18 is the boss.
+enum ModeIconCell {
+    MODE_CLASSIC, MODE_FRAG, MODE_TIME_LIMIT, MODE_JAIL, MODE_COINS, MODE_STOMP, MODE_EGGS,
+    MODE_CAPTURE_THE_FLAG, MODE_CHICKEN, MODE_TAG, MODE_STAR, MODE_DOMINATION, MODE_KING_OF_THE_HILL,
+    MODE_RACE, MODE_OWNED, MODE_FRENZY, MODE_SURVIVAL, MODE_BOSS = 18
+};
+
+// A picture per game mode, drawn at 32 x 32.
 void ModeIcon32(Canvas &c, int x, int y, int mode)
 {
     const Ramp white = MakeRamp(Rgb(244, 244, 248));
@@ -358,21 +397,21 @@ void ModeIcon32(Canvas &c, int x, int y, int mode)
     Mask m(c.width(), c.height());
     PaintStyle shiny{true, true, true, false};
     switch (mode) {
-    case 0: // fighting: two crossed hammers
+    case MODE_FRAG: // fighting: two crossed hammers
         DrawHammer(c, x + 12, y + 16, 26, -0.6, Rgb(176, 180, 196));
         DrawHammer(c, x + 20, y + 16, 26, 0.6, Rgb(176, 180, 196));
         break;
-    case 1: DrawItem(c, x, y, ITEM_CLOCK); break;
-    case 2: // coins
+    case MODE_TIME_LIMIT: DrawItem(c, x, y, ITEM_CLOCK); break;
+    case MODE_COINS:
         Ball(c, x + 12, y + 18, 8, 11, gold);
         Ball(c, x + 21, y + 14, 8, 11, gold);
         c.fillRect(x + 20, y + 8, 2, 12, gold.shine());
         break;
-    case 3: // lives: a heart
+    case MODE_CLASSIC: // lives: a heart
         m.oval(x + 3, y + 5, 14, 14).oval(x + 15, y + 5, 14, 14).polygon({{x + 4, y + 14}, {x + 28, y + 14}, {x + 16, y + 29}});
         Paint(c, m, red, shiny);
         break;
-    case 4: { // chicken
+    case MODE_CHICKEN: {
         m.oval(x + 4, y + 12, 22, 16).oval(x + 15, y + 4, 12, 12);
         Paint(c, m, white, shiny);
         Mask comb(c.width(), c.height());
@@ -382,7 +421,7 @@ void ModeIcon32(Canvas &c, int x, int y, int mode)
         c.fillRect(x + 21, y + 7, 2, 2, INK);
         break;
     }
-    case 5: { // tag: a label saying "IT"
+    case MODE_TAG: { // a label saying "IT"
         m.polygon({{x + 2, y + 9}, {x + 8, y + 4}, {x + 30, y + 4}, {x + 30, y + 28}, {x + 8, y + 28}, {x + 2, y + 23}});
         Paint(c, m, MakeRamp(Rgb(240, 136, 48)), shiny);
         TextStyle st;
@@ -391,38 +430,38 @@ void ModeIcon32(Canvas &c, int x, int y, int mode)
         TextRenderer::Instance().drawCentred(c, x + 18, y + 8, "IT", st);
         break;
     }
-    case 6: // frenzy: a card
+    case MODE_FRENZY: // a card
         Bevel(c, x + 6, y + 2, 20, 28, MakeRamp(Rgb(248, 248, 240)), 1);
         DrawStar(c, x, y, Rgb(232, 72, 160), 0, false);
         break;
-    case 7: // survival: a falling stone with a frown
+    case MODE_SURVIVAL: // a falling stone with a frown
         Bevel(c, x + 3, y + 3, 26, 26, grey, 2);
         c.fillRect(x + 9, y + 10, 4, 4, INK);
         c.fillRect(x + 19, y + 10, 4, 4, INK);
         c.fillRect(x + 10, y + 20, 12, 3, INK);
         break;
-    case 8: // eggs
+    case MODE_EGGS:
         m.oval(x + 8, y + 2, 17, 27);
         Paint(c, m, white, shiny);
         c.fillEllipse(x + 13, y + 12, 2, 2, Rgb(72, 176, 72));
         c.fillEllipse(x + 20, y + 19, 2, 2, Rgb(72, 176, 72));
         break;
-    case 9: // domination: a zone
+    case MODE_DOMINATION: // a zone
         for (int t = 0; t < 3; t++)
             c.frameRect(x + 3 + t, y + 3 + t, 26 - 2 * t, 26 - 2 * t, t == 1 ? MakeRamp(Rgb(64, 112, 232)).light() : INK);
         c.fillRect(x + 10, y + 10, 12, 12, MakeRamp(Rgb(64, 112, 232)).base());
         break;
-    case 10: // owned: a ring
+    case MODE_OWNED: // a ring
         m.oval(x + 3, y + 3, 26, 26).oval(x + 9, y + 9, 14, 14, false);
         Paint(c, m, MakeRamp(Rgb(64, 176, 72)), shiny);
         break;
-    case 11: // jail bars
+    case MODE_JAIL: // bars
         m.rect(x + 3, y + 4, 26, 4).rect(x + 3, y + 24, 26, 4);
         for (int k = 0; k < 4; k++)
             m.rect(x + 4 + k * 7, y + 4, 3, 24);
         Paint(c, m, grey, shiny);
         break;
-    case 12: // stomp: a walker about to be flattened
+    case MODE_STOMP: // a walker about to be flattened
         m.oval(x + 4, y + 8, 24, 20);
         Paint(c, m, MakeRamp(Rgb(168, 104, 56)), shiny);
         c.fillRect(x + 10, y + 14, 3, 5, Rgb(255, 255, 255));
@@ -430,24 +469,24 @@ void ModeIcon32(Canvas &c, int x, int y, int mode)
         c.fillRect(x + 11, y + 16, 2, 3, INK);
         c.fillRect(x + 19, y + 16, 2, 3, INK);
         break;
-    case 13: // race: a chequered flag
+    case MODE_RACE: // a chequered flag
         c.fillRect(x + 5, y + 3, 2, 27, Rgb(96, 80, 64));
         for (int j = 0; j < 4; j++)
             for (int i = 0; i < 5; i++)
                 c.fillRect(x + 7 + i * 4, y + 4 + j * 4, 4, 4, ((i + j) % 2) ? INK : Rgb(255, 255, 255));
         break;
-    case 14: DrawStar(c, x, y, Rgb(255, 216, 48), 0, true); break;
-    case 15: // capture the flag
+    case MODE_STAR: DrawStar(c, x, y, Rgb(255, 216, 48), 0, true); break;
+    case MODE_CAPTURE_THE_FLAG:
         c.fillRect(x + 6, y + 3, 3, 27, Rgb(96, 80, 64));
         m.polygon({{x + 9, y + 4}, {x + 28, y + 10}, {x + 9, y + 17}});
         Paint(c, m, red, shiny);
         break;
-    case 16: // king of the hill: a crown
+    case MODE_KING_OF_THE_HILL: // a crown
         m.polygon({{x + 3, y + 26}, {x + 3, y + 8}, {x + 10, y + 16}, {x + 16, y + 5}, {x + 22, y + 16}, {x + 29, y + 8}, {x + 29, y + 26}});
         Paint(c, m, gold, shiny);
         c.fillRect(x + 15, y + 18, 3, 3, Rgb(232, 48, 64));
         break;
-    case 18: { // boss: a horned head
+    case MODE_BOSS: { // a horned head
         m.oval(x + 4, y + 8, 24, 20);
         Paint(c, m, MakeRamp(Rgb(216, 72, 48)), shiny);
         Mask horns(c.width(), c.height());
@@ -542,27 +581,23 @@ void MapFlags(Canvas &c)
 void TourMarkers(Canvas &c)
 {
     const Rgb medals[4] = {Rgb(248, 200, 48), Rgb(200, 204, 216), Rgb(208, 128, 64), Rgb(120, 128, 160)};
-    TextStyle st;
-    st.pixelSize = 12;
-    st.outlineColour = INK;
     for (int place = 0; place < 4; place++)
         for (int f = 0; f < 4; f++) {
             const int x = f * 32, y = place * 32;
             Ball(c, x + 16, y + 16, 12, 12, MakeRamp(medals[place]));
-            TextRenderer::Instance().drawCentred(c, x + 16, y + 9, std::to_string(place + 1), st);
-            c.fillRect(x + 8 + f * 4, y + 7, 2, 2, Rgb(255, 255, 255));
+            c.fillRect(x + 6 + f * 4, y + 7, 2, 2, Rgb(255, 255, 255)); // the glint runs across
+            PixelNumberCentred(c, x, y, 32, 32, std::to_string(place + 1), INK);
         }
 }
 
 void BoxedNumbers(Canvas &c)
 {
-    TextStyle st;
-    st.pixelSize = 11;
-    st.outlineColour = INK;
+    constexpr int YELLOW_TEAM = 2; // white would not stand out on it
     for (int colour = 0; colour < 4; colour++)
         for (int p = 0; p < 4; p++) {
             Bevel(c, p * 16, colour * 16, 16, 16, TeamRamp(colour), 1);
-            TextRenderer::Instance().drawCentred(c, p * 16 + 8, colour * 16 + 1, std::to_string(p + 1), st);
+            const Rgb digit = colour == YELLOW_TEAM ? INK : Rgb(255, 255, 255);
+            PixelNumberCentred(c, p * 16, colour * 16, 16, 16, std::to_string(p + 1), digit);
         }
 }
 
