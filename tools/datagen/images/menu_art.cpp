@@ -219,7 +219,7 @@ void SliderBar(Canvas &c)
     c.fillRect(0, 1, 164, 1, bar.outline());
     c.fillRect(0, 11, 164, 1, bar.outline());
     for (int x = 0; x < 164; x += 16)
-        c.fillRect(x, 0, 1, 13, bar.outline());
+        c.fillRect(x, 0, 2, 13, bar.outline()); // two pixels: the halving keeps one
     c.fillRect(164, 0, 4, 13, bar.outline());
     c.fillRect(165, 1, 2, 11, bar.light());
     Bevel(c, 168, 0, 8, 16, PANEL_HI, 1);
