@@ -128,9 +128,8 @@ void CGM_Boss::init()
         score[t]->SetDigitCounters();
     }
 
-    CObject *boss = new MO_Thudmaw(&spr_thudmaws, BossGroundLine(bossType), bossType);
-    if (!objectcollisionitems.add(boss))
-        delete boss;
+    // A full container deletes what it refuses: nothing is deleted here.
+    objectcollisionitems.add(new MO_Thudmaw(&spr_thudmaws, BossGroundLine(bossType), bossType));
 }
 
 void CGM_Boss::think()
@@ -169,10 +168,9 @@ void CGM_Boss::thinkHammer()
         return;
     const bool red = game_values.secretRedShellEnemies;
     const bool right = GameRandom() % 2 == 0;
-    CObject *shell = new MO_Carapon(red ? &spr_redcarapon : &spr_carapon, SHELL_FRAMES, SHELL_ANIMATION_SPEED, right,
-                                    SHELL_BOX_W, SHELL_BOX_H, SHELL_BOX_X, SHELL_BOX_Y, red);
-    if (!objectcollisionitems.add(shell))
-        delete shell;
+    objectcollisionitems.add(new MO_Carapon(red ? &spr_redcarapon : &spr_carapon, SHELL_FRAMES,
+                                            SHELL_ANIMATION_SPEED, right, SHELL_BOX_W, SHELL_BOX_H, SHELL_BOX_X,
+                                            SHELL_BOX_Y, red));
     spawnTimer = static_cast<int16_t>(GameRandom() % SHELL_SPAWN_SPREAD + SHELL_SPAWN_MIN);
 }
 
@@ -181,9 +179,7 @@ void CGM_Boss::thinkFlame()
     if (--spawnTimer <= 0) {
         const int16_t x = static_cast<int16_t>(GameRandom() % FIZZLET_X_RANGE);
         const float velY = FIZZLET_BASE_SPEED - FIZZLET_SPEED_STEP * static_cast<float>(GameRandom() % FIZZLET_SPEED_STEPS);
-        CObject *ball = new OMO_Fizzlet(&spr_fizzlet, x, velY, NOBODY, NOBODY, NOBODY);
-        if (!objectsfront.add(ball))
-            delete ball;
+        objectsfront.add(new OMO_Fizzlet(&spr_fizzlet, x, velY, NOBODY, NOBODY, NOBODY));
         spawnTimer = static_cast<int16_t>(GameRandom() % FIZZLET_SPAWN_SPREAD + FIZZLET_SPAWN_MIN);
     }
 
@@ -192,9 +188,7 @@ void CGM_Boss::thinkFlame()
     cardSpawnTimer = static_cast<int16_t>(GameRandom() % CARD_CHECK_SPREAD + CARD_CHECK_MIN);
     if (objectsplayer.countTypes(object_frenzycard) >= list_players_cnt)
         return;
-    CObject *card = new MO_FrenzyCard(&spr_frenzycards, CARD_FRAMES, CARD_ANIMATION_SPEED, frenzycard_walkingbomb);
-    if (!objectsplayer.add(card))
-        delete card;
+    objectsplayer.add(new MO_FrenzyCard(&spr_frenzycards, CARD_FRAMES, CARD_ANIMATION_SPEED, frenzycard_walkingbomb));
 }
 
 void CGM_Boss::forgetLostReward()
@@ -287,8 +281,8 @@ void CGM_Boss::SetWinner(CPlayer *player)
     }
 
     game_values.bossRewardPending = true;
-    CObject *reward = MakeBossReward(bossType);
-    if (reward && !objectcollisionitems.add(reward))
-        delete reward;
+    // A full container deletes the reward; forgetLostReward then lets the
+    // players leave.
+    objectcollisionitems.add(MakeBossReward(bossType));
     forgetLostReward();
 }

@@ -27,6 +27,7 @@
 #include "objects/items/powerups.h"
 #include "objects/modeobjects/collectables.h"
 #include "objects/objectcontainer.h"
+#include "objects/objects_testkit.h"
 
 namespace {
 
@@ -363,6 +364,37 @@ TEST_F(BossMode, ARewardThatIsGoneNoLongerHoldsThePlayers)
     mode.think();
     EXPECT_FALSE(game_values.bossRewardPending);
     EXPECT_TRUE(IsExitAllowed());
+}
+
+// A full container deletes what it refuses at once: the boss, the helpers
+// each fight sends and the reward must not be touched again after that
+// (the address sanitizer watches).
+TEST_F(BossMode, FullContainersRefuseTheBossItsHelpersAndTheReward)
+{
+    for (int16_t type : {boss_hammer, boss_bomb, boss_flame}) {
+        ClearContainers();
+        for (CObjectContainer *c : {&objectcollisionitems, &objectsfront, &objectsplayer})
+            while (c->objectCount < MAX_OBJECTS)
+                c->add(new objtest::FakeMover(movingobject_none, 0));
+        Start({0, 1}, type);
+        EXPECT_TRUE(Objects<MO_Thudmaw>(objectcollisionitems).empty()) << type;
+
+        // Long enough for a shell enemy, lava balls and a card check.
+        for (int f = 0; f < 300; f++)
+            mode.think();
+        EXPECT_TRUE(Objects<MO_Carapon>(objectcollisionitems).empty()) << type;
+        EXPECT_TRUE(Objects<OMO_Fizzlet>(objectsfront).empty()) << type;
+        EXPECT_EQ(objectsplayer.countTypes(object_frenzycard), 0) << type;
+
+        game_values.playerControl[0] = playercontrol_human;
+        mode.SetWinner(&P(0));
+        EXPECT_TRUE(mode.gameOver) << type;
+        EXPECT_TRUE(Objects<PU_SledgeHammerPowerup>(objectcollisionitems).empty()) << type;
+        EXPECT_FALSE(game_values.bossRewardPending) << type << ": no reward to wait for";
+        EXPECT_TRUE(IsExitAllowed()) << type;
+        for (CObjectContainer *c : {&objectcollisionitems, &objectsfront, &objectsplayer})
+            EXPECT_EQ(c->objectCount, MAX_OBJECTS) << type;
+    }
 }
 
 } // namespace
