@@ -202,6 +202,10 @@ void CPlayer::SetupNewPlayer()
     platform = nullptr;
     platformContactX = -1;
 
+    // A new life starts unprotected: a statue's shield has no timer and must
+    // not outlive the statue.
+    shield = false;
+    shieldTimer = 0;
     const CGameMode *mode = game_values.gameMode;
     if (mode && mode->modeType == mode_survival) {
         if (game_values.modeOptions.survival.shield) {

@@ -149,6 +149,15 @@ TEST_F(Lifecycle, SpawnShield)
         auto p = NewPlayer();
         EXPECT_EQ(p->shield, c.shield);
         EXPECT_EQ(p->shieldTimer, c.timer);
+
+        // A statue's shield has no timer: it must not outlive the statue.
+        auto statue = ReadyPlayer(100.0f, StandingY(10));
+        statue->hasStatueSuit = statue->isStatue = true;
+        statue->statueTimer = 50;
+        statue->shield = true;
+        statue->die(death_jump, false);
+        EXPECT_EQ(statue->shield, c.shield) << "respawned after dying as a statue";
+        EXPECT_EQ(statue->shieldTimer, c.timer);
     }
 }
 
