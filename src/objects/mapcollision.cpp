@@ -377,11 +377,11 @@ void IO_MovingObject::KillObjectMapHazard()
     dead = true;
     AddRemovalPuff(*this);
 
-    // A crushed fireball gives its shot back.
+    // Whatever counted as a live shot of its owner (a fireball, a player's
+    // bomb) gives it back, or his weapon stays blocked for the match.
+    ReleaseCountedShot();
+
     if (movingObjectType == movingobject_fireball) {
-        const int16_t owner = static_cast<MO_Projectile *>(this)->ownerID;
-        if (owner >= 0 && owner < NUM_PLAYER_SLOTS && projectiles[owner] > 0)
-            projectiles[owner]--;
         if (game_values.soundOn)
             sfx_hit.play();
         return;

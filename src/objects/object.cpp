@@ -210,6 +210,10 @@ float IO_MovingObject::BottomBounce()
     return landingVelY;
 }
 
+void IO_MovingObject::ReleaseCountedShot()
+{
+}
+
 void IO_MovingObject::flipsidesifneeded()
 {
     if (posX < 0 || exactX < 0.0f) {

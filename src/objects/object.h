@@ -217,6 +217,10 @@ class IO_MovingObject : public CObject
     // Destroyed by a hazard or crushed by a platform. Virtual so that
     // collision tests can watch it.
     virtual void KillObjectMapHazard();
+    // Gives back the live shot the object counts for in its owner's entry
+    // of `projectiles`, if it counts for one; a shot or bomb that is gone
+    // must not keep its owner's weapon blocked. Most objects count for none.
+    virtual void ReleaseCountedShot();
 
     // One frame of movement against the map, its blocks and platforms.
     void collision_detection_map();

@@ -2,6 +2,7 @@
 // one-way tiles, landing speeds, the way back in at the top, blocks, the
 // push-out of a dropped object and the death by the map.
 
+#include <memory>
 #include <string>
 
 #include <SDL.h>
@@ -12,7 +13,10 @@
 #include "engine/gfx_sprite.h"
 #include "engine/global.h"
 #include "map/map.h"
+#include "objects/carried/bomb.h"
 #include "objects/object.h"
+#include "objects/objects_testkit.h"
+#include "objects/projectiles/projectiles.h"
 #include "map/movingplatform.h"
 #include "support/process_runner.h"
 #include "../map/platform_testkit.h"
@@ -219,6 +223,8 @@ class RecordingBlock : public IO_Block
     BlockType getBlockType() override { return block_breakable; }
     bool transparent = false;
     bool isTransparent() override { return transparent; }
+    bool bumping = false;
+    bool isBumping() override { return bumping; }
     int hits = 0;
     int16_t lastDirection = collision_none;
 };
@@ -252,6 +258,28 @@ TEST_F(MapCollisionTest, BlocksAreHitFromTheSideTheObjectMovesTo)
     through.update();
     EXPECT_EQ(block.hits, 0) << "a transparent block lets objects through";
     g_map.blockGrid[6][5] = nullptr;
+}
+
+// A box falling across two blocks lands on both, unless the left one throws
+// it up (a bump): then the right one is not tried.
+TEST_F(MapCollisionTest, LandingAcrossTwoBlocksTriesTheRightOneOnlyIfTheLeftLetItThrough)
+{
+    struct Case {
+        bool leftThere, leftBumping;
+        int rightHits;
+    } const cases[] = {{true, false, 1}, {true, true, 0}, {false, false, 1}};
+    for (const Case &c : cases) {
+        RecordingBlock left(6 * 32, 5 * 32), right(7 * 32, 5 * 32);
+        left.bumping = c.leftBumping;
+        g_map.blockGrid[6][5] = c.leftThere ? &left : nullptr;
+        g_map.blockGrid[7][5] = &right;
+        Box falling(6 * 32 + 24, 5 * 32 - 20.0f);  // over columns 6 and 7
+        falling.velY = 6.0f;
+        falling.update();
+        EXPECT_EQ(left.hits, c.leftThere ? 1 : 0);
+        EXPECT_EQ(right.hits, c.rightHits) << "left there " << c.leftThere << ", bumping " << c.leftBumping;
+        g_map.blockGrid[6][5] = g_map.blockGrid[7][5] = nullptr;
+    }
 }
 
 TEST_F(MapCollisionTest, DeathByTheMapPuffsOnce)
@@ -301,64 +329,174 @@ TEST_F(MapCollisionTest, DrawsAStripOfABouncingObject)
     SDL_FreeSurface(strip);
 }
 
-TEST(PlatformCrush, APlatformPushingAnObjectIntoAWallKillsIt)
+// An empty map whose tile 1 is solid, for platforms built in the test.
+class PlatformCrush : public ::testing::Test
 {
-    g_map.clearTileSet();
-    g_map.tilesetTypes[1] = tile_solid;
-    g_map.clearMap();
-    g_map.tileTypeGrid[6][5] = tile_solid;
-    game_values.soundOn = false;
-    eyecandyfront.clean();
+  protected:
+    void SetUp() override
+    {
+        g_map.clearTileSet();
+        g_map.tilesetTypes[1] = tile_solid;
+        g_map.clearMap();
+        for (auto &column : g_map.blockGrid)
+            for (IO_Block *&block : column)
+                block = nullptr;
+        game_values.soundOn = false;
+        eyecandyfront.clean();
+        for (int16_t &count : projectiles)
+            count = 0;
+    }
+    void TearDown() override
+    {
+        eyecandyfront.clean();
+        for (auto &column : g_map.blockGrid)
+            for (IO_Block *&block : column)
+                block = nullptr;
+        g_map.clearPlatforms();
+        g_map.clearTileSet();
+        g_map.clearMap();
+    }
 
-    // A one-cell platform (146..178 x 160..192) moving right overlaps the
-    // object, which has the wall right behind it once pushed.
-    MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, 162, 176, 400, 176);
-    platform->exactX = 162.0f;
-    platform->exactY = platform->prevY = 176.0f;
-    platform->velX = platform->lastVelX = 4.0f;
-    platform->velY = platform->lastVelY = 0.0f;
-    platformtest::GiveToMap({platform});
+    // A one-cell platform (146..178 x 160..192) moving right at 4 pixels a
+    // frame, with a wall in the cell right of it: what it pushes is crushed.
+    static void PushingIntoAWall()
+    {
+        g_map.tileTypeGrid[6][5] = tile_solid;
+        MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, 162, 176, 400, 176);
+        platform->exactX = 162.0f;
+        platform->exactY = platform->prevY = 176.0f;
+        platform->velX = platform->lastVelX = 4.0f;
+        platform->velY = platform->lastVelY = 0.0f;
+        platformtest::GiveToMap({platform});
+    }
+};
 
+TEST_F(PlatformCrush, APlatformPushingAnObjectIntoAWallKillsIt)
+{
+    // The object has the wall right behind it once pushed.
+    PushingIntoAWall();
     Box box(170.0f, 168.0f);
     box.inAir = true;
     box.update();
     EXPECT_TRUE(box.dead);
     EXPECT_EQ(eyecandyfront.effectCount, 1) << "the puff of a crushed object";
+}
 
-    eyecandyfront.clean();
-    g_map.clearPlatforms();
-    g_map.clearTileSet();
-    g_map.clearMap();
+// A platform coming down (160..192 at first, 4 pixels a frame) onto an
+// object that rests on what lies under it, whatever that is.
+TEST_F(PlatformCrush, APlatformPressingAnObjectOntoTheFloorKillsIt)
+{
+    struct Case {
+        const char *floor;
+        TileType tile;
+        bool block;
+    } const cases[] = {
+        {"a block", tile_passable, true},
+        {"a solid tile", tile_solid, false},
+        {"a one-way tile", tile_one_way, false},
+    };
+    for (const Case &c : cases) {
+        eyecandyfront.clean();
+        g_map.tileTypeGrid[5][6] = c.tile;
+        RecordingBlock block(5 * 32, 6 * 32);
+        g_map.blockGrid[5][6] = c.block ? &block : nullptr;
+        MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, 176, 162, 176, 400);
+        platform->exactX = 176.0f;
+        platform->exactY = platform->prevY = 162.0f;
+        platform->velX = platform->lastVelX = 0.0f;
+        platform->velY = platform->lastVelY = 4.0f;
+        platformtest::GiveToMap({platform});
+
+        Box box(166.0f, 6 * 32 - 16 - 0.2f);  // resting on row 6
+        box.velY = 0.4f;
+        box.update();
+        EXPECT_TRUE(box.dead) << c.floor;
+        EXPECT_EQ(eyecandyfront.effectCount, 1) << c.floor;
+        EXPECT_EQ(block.hits > 0, c.block) << c.floor;
+        g_map.blockGrid[5][6] = nullptr;
+    }
+}
+
+// What counts as a live shot of its owner gives it back when a platform
+// crushes it; otherwise two crushed bombs would disarm the bomb weapon for
+// the match (and one would keep the boomerang from being thrown).
+TEST_F(PlatformCrush, ACrushedShotOrBombGivesItsOwnerTheShotBack)
+{
+    objtest::MakeSheet(spr_fireball, 64, 288);
+    objtest::MakeSheet(spr_bomb, 140, 190);
+    struct Case {
+        const char *name;
+        int16_t owner;       // whose count is watched
+        int16_t countAfter;  // from 1
+        IO_MovingObject *(*make)();
+    } const cases[] = {
+        {"fireball", 0, 0,
+         [] { return static_cast<IO_MovingObject *>(new MO_Fireball(&spr_fireball, 0, 0, 4, true, 5, 0, 0, 0)); }},
+        {"player's bomb", 1, 0,
+         [] {
+             auto *bomb = new CO_Bomb(&spr_bomb, 0, 0, 0.0f, 0.0f, 4, 1, 1, 1, 300);
+             bomb->countedForOwner = true;
+             return static_cast<IO_MovingObject *>(bomb);
+         }},
+        {"boss bomb taken by a player: never counted", 2, 1,
+         [] { return static_cast<IO_MovingObject *>(new CO_Bomb(&spr_bomb, 0, 0, 0.0f, 0.0f, 4, 2, 2, 2, 300)); }},
+        {"box", 3, 1, [] { return static_cast<IO_MovingObject *>(new Box(0.0f, 0.0f)); }},
+    };
+    PushingIntoAWall();
+    for (const Case &c : cases) {
+        projectiles[c.owner] = 1;
+        std::unique_ptr<IO_MovingObject> o(c.make());
+        o->exactX = o->prevX = 170.0f;
+        o->exactY = o->prevY = 168.0f;
+        o->posX = 170;
+        o->posY = 168;
+        o->velX = o->velY = 0.0f;
+        o->inAir = true;
+        o->collision_detection_map();
+        EXPECT_TRUE(o->dead) << c.name;
+        EXPECT_EQ(projectiles[c.owner], c.countAfter) << c.name;
+    }
 }
 
 TEST(CheckSides, PushesOutOfEveryCornerPattern)
 {
     g_map.clearMap();
-    // The box spans columns 5-6 and rows 5-6; its centre (188) lies left of
-    // the cell edge at 192.
-    const float L = 192 - 16 - 0.2f, R = 192.2f, U = 192 - 16 - 0.2f, D = 192.2f, X = 180.0f, Y = 180.0f;
+    // The box spans columns 5-6 and rows 5-6 with its centre either left of
+    // the cell edge at 192 (x 180, centre 188) or right of it (x 190,
+    // centre 198); a single corner or a diagonal pair is pushed sideways or
+    // up and down by that.
+    const float L = 192 - 16 - 0.2f, R = 192.2f, U = 192 - 16 - 0.2f, D = 192.2f, Y = 180.0f;
+    const float X = 180.0f, X2 = 190.0f;
+    struct Push {
+        float x, y;
+    };
     struct Case {
         int mask;
         bool moved;
-        float x, y;
+        Push centreLeft, centreRight;
     } const cases[] = {
-        {0, false, X, Y}, {1, true, X, D},  {2, true, L, Y},  {3, true, X, D},
-        {4, true, X, U},  {5, true, R, Y},  {6, true, L, U},  {7, true, R, D},
-        {8, true, L, Y},  {9, true, L, D},  {10, true, L, Y}, {11, true, L, D},
-        {12, true, X, U}, {13, true, R, U}, {14, true, L, U}, {15, true, X, 224.2f},
+        {0, false, {X, Y}, {X2, Y}},  {1, true, {X, D}, {R, Y}},   {2, true, {L, Y}, {X2, D}},
+        {3, true, {X, D}, {X2, D}},   {4, true, {X, U}, {R, Y}},   {5, true, {R, Y}, {R, Y}},
+        {6, true, {L, U}, {R, D}},    {7, true, {R, D}, {R, D}},   {8, true, {L, Y}, {X2, U}},
+        {9, true, {L, D}, {R, U}},    {10, true, {L, Y}, {L, Y}},  {11, true, {L, D}, {L, D}},
+        {12, true, {X, U}, {X2, U}},  {13, true, {R, U}, {R, U}},  {14, true, {L, U}, {L, U}},
+        {15, true, {X, 224.2f}, {X2, 224.2f}},
     };
     for (const Case &c : cases) {
         g_map.tileTypeGrid[5][5] = (c.mask & 1) ? tile_solid : tile_passable;
         g_map.tileTypeGrid[6][5] = (c.mask & 2) ? tile_solid : tile_passable;
         g_map.tileTypeGrid[5][6] = (c.mask & 4) ? tile_solid : tile_passable;
         g_map.tileTypeGrid[6][6] = (c.mask & 8) ? tile_ice : tile_passable;
-        Box box(X, Y);
-        box.velX = 1.5f;
-        EXPECT_EQ(box.collision_detection_checksides(), c.moved) << c.mask;
-        EXPECT_FLOAT_EQ(box.exactX, c.x) << c.mask;
-        EXPECT_FLOAT_EQ(box.exactY, c.y) << c.mask;
-        EXPECT_EQ(box.posX, static_cast<int16_t>(c.x)) << c.mask;
-        EXPECT_FLOAT_EQ(box.velX, 1.5f) << "speeds are left alone";
+        for (bool right : {false, true}) {
+            const Push &want = right ? c.centreRight : c.centreLeft;
+            Box box(right ? X2 : X, Y);
+            box.velX = 1.5f;
+            EXPECT_EQ(box.collision_detection_checksides(), c.moved) << c.mask << (right ? " right" : " left");
+            EXPECT_FLOAT_EQ(box.exactX, want.x) << c.mask << (right ? " right" : " left");
+            EXPECT_FLOAT_EQ(box.exactY, want.y) << c.mask << (right ? " right" : " left");
+            EXPECT_EQ(box.posX, static_cast<int16_t>(want.x)) << c.mask;
+            EXPECT_FLOAT_EQ(box.velX, 1.5f) << "speeds are left alone";
+        }
     }
     g_map.clearMap();
 }

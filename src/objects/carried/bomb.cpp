@@ -83,13 +83,19 @@ bool CO_Bomb::collide(CPlayer *player)
 void CO_Bomb::Die()
 {
     ReleaseFromOwner();
-    if (countedForOwner && ownerID >= 0 && ownerID < NUM_PLAYER_SLOTS && projectiles[ownerID] > 0)
-        projectiles[ownerID]--;
+    ReleaseCountedShot();
     dead = true;
     objectsfront.add(new OMO_Explosion(&spr_explosion, static_cast<int16_t>(posX + frameWidth / 4 - BLAST_HALF_WIDTH),
                                        static_cast<int16_t>(posY + frameHeight / 4 - BLAST_HALF_HEIGHT),
                                        BLAST_FRAMES, BLAST_ANIMATION, ownerID, ownerTeamID));
     ifSoundOnPlay(sfx_fusekinsound);
+}
+
+void CO_Bomb::ReleaseCountedShot()
+{
+    if (countedForOwner && ownerID >= 0 && ownerID < NUM_PLAYER_SLOTS && projectiles[ownerID] > 0)
+        projectiles[ownerID]--;
+    countedForOwner = false;
 }
 
 CO_Bomb *PlacePlayerBomb(CPlayer &player)

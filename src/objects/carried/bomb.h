@@ -18,6 +18,8 @@ class CO_Bomb : public MO_CarriedObject
 
     // The explosion.
     void Die();
+    // Only a bomb counted for its owner gives the count back, and only once.
+    void ReleaseCountedShot() override;
 
     int16_t ownerID;
     int16_t ownerTeamID;

@@ -49,6 +49,12 @@ bool MO_Projectile::hitPlayer(CPlayer *player, int32_t style)
     return true;
 }
 
+void MO_Projectile::ReleaseCountedShot()
+{
+    if (ownerID >= 0 && ownerID < NUM_PLAYER_SLOTS && projectiles[ownerID] > 0)
+        projectiles[ownerID]--;
+}
+
 void MO_Projectile::animateForward()
 {
     StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
@@ -125,8 +131,7 @@ void removeifprojectile(IO_MovingObject *object, bool playSound, bool force)
     if (object->movingObjectType == movingobject_sledgehammer)
         static_cast<MO_SledgeHammer *>(object)->explode();
 
-    if (ownerInRange && projectiles[owner] > 0)
-        projectiles[owner]--;
+    object->ReleaseCountedShot();
 
     object->dead = true;
     AddRemovalPuff(*object);

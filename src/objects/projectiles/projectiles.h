@@ -21,6 +21,8 @@ class MO_Projectile : public IO_MovingObject
     // The hit rule: own and team shots pass, a shield lets the shot fly on,
     // a star uses it up; otherwise the player dies for the thrower.
     bool hitPlayer(CPlayer *player, int32_t style);
+    // Every shot of a thrower counts in his entry of `projectiles`.
+    void ReleaseCountedShot() override;
 
     int16_t ownerID;
     int16_t ownerTeamID;
