@@ -383,7 +383,9 @@ bool CO_Shell::UsedAsStoredPowerup(CPlayer *player)
     owner = player;
     MoveToOwner();
     if (player->AcceptItem(this)) {
+        // Credited to the holder, as a shell picked up from the ground.
         state = shell_held;
+        kickerID = player->globalID;
         return true;
     }
     Kick(false);

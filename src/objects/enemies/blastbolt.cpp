@@ -153,6 +153,11 @@ bool OMO_Blastbolt::collide(CPlayer *player)
 
 void OMO_Blastbolt::collide(IO_MovingObject *object)
 {
+    // A shell that broke earlier in the frame goes on through the passes:
+    // it must neither take the missile down nor break a second time.
+    if (object->dead)
+        return;
+
     // Player shots vanish on the missile with the hit sound; it flies on.
     removeifprojectile(object, true, false);
 

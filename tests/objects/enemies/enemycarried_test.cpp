@@ -38,6 +38,17 @@ class EnemyCarriedTest : public EnemiesTest
         EXPECT_TRUE(objectsplayer.add(s));
         return s;
     }
+    // A shell of `kind` handed from the item slot into `holder`'s hands.
+    CO_Shell *handed(int16_t kind, CPlayer &holder)
+    {
+        holder.mayPickUp = true;
+        EXPECT_TRUE(GiveNewShell(&holder, kind));
+        auto *s = static_cast<CO_Shell *>(objectsplayer.objects[objectsplayer.objectCount - 1]);
+        EXPECT_EQ(s->state, shell_held);
+        s->posX = 100;
+        s->exactY = s->posY = 150;
+        return s;
+    }
     CO_ThrowBlock *thrown(int16_t kicker)
     {
         auto *b = new CO_ThrowBlock(&spr_blueblock, 100, 150, false);
@@ -108,6 +119,7 @@ TEST_F(EnemyCarriedTest, ShellsAndBlocksKillForTheirKickerAndBreakByTheirRules)
         {"green shell sliding: breaks after the kill", 0, shell_moving, true, true},
         {"red shell sliding: slides on", 1, shell_moving, true, false},
         {"resting shell: nothing", 0, shell_resting, false, false},
+        {"red shell handed from the item slot: held", 1, shell_held, true, true},
         {"thrown block: breaks", -1, shell_moving, true, true},
     };
     for (bool stomp : {true, false}) {
@@ -120,8 +132,13 @@ TEST_F(EnemyCarriedTest, ShellsAndBlocksKillForTheirKickerAndBreakByTheirRules)
             game_values.hammerKillStreak = 3;
             MO_Plodkin *enemy = active(plodkin(), 100, 150);
             ASSERT_TRUE(objectcollisionitems.add(enemy));
-            IO_MovingObject *o = c.kind >= 0 ? static_cast<IO_MovingObject *>(shell(c.kind, 1, c.state))
-                                             : static_cast<IO_MovingObject *>(thrown(1));
+            IO_MovingObject *o;
+            if (c.kind < 0)
+                o = thrown(1);
+            else if (c.state == shell_held)
+                o = handed(c.kind, players[1]);
+            else
+                o = shell(c.kind, 1, c.state);
             enemy->collide(o);
             EXPECT_EQ(enemy->dead, c.enemyDies) << name;
             EXPECT_EQ(o->dead, c.objectBreaks) << name;
@@ -129,7 +146,7 @@ TEST_F(EnemyCarriedTest, ShellsAndBlocksKillForTheirKickerAndBreakByTheirRules)
             EXPECT_EQ(teamScores[1].points, credited ? 1 : 0) << name;
             EXPECT_EQ(players[1].killsInRow, credited ? 1 : 0) << name;
             EXPECT_EQ(game_values.hammerKillStreak, credited ? 0 : 3) << name;
-            if (c.kind == 1 && stomp)
+            if (c.kind == 1 && c.state == shell_moving && stomp)
                 EXPECT_EQ(static_cast<CO_Shell *>(o)->movingKillCount, 1) << name << ": counted for the kicker";
         }
     }
@@ -160,6 +177,13 @@ TEST_F(EnemyCarriedTest, OnlyTheHammerBrotherTakesShellHitsAndShellsBreakEvenWhe
         EXPECT_EQ(second->dead, hurt) << type << ": refused, but broken";
         EXPECT_EQ(block->dead, hurt) << type;
         EXPECT_FALSE(resting->dead) << type;
+
+        // A shell handed from the item slot hits for its holder.
+        b->stunTimer = 0;
+        CO_Shell *held = handed(1, players[1]);
+        b->collide(held);
+        EXPECT_EQ(b->hitPoints, hurt ? hp - 2 : hp) << type;
+        objtest::ClearContainers();  // while its holder is still there
     }
 }
 
@@ -174,6 +198,15 @@ TEST_F(EnemyCarriedTest, MissilesLavaBallsAndBlastsAgainstShells)
     missile->collide(resting);
     EXPECT_FALSE(missile->dead);
     EXPECT_FALSE(resting->dead);
+    // A shell broken earlier in the frame (on an enemy) still meets the
+    // missile in the passes: it neither takes it down nor breaks again.
+    CO_Shell *broken = shell(0, 1);
+    broken->Die();
+    const int16_t effects = eyecandyfront.effectCount;
+    missile->collide(broken);
+    EXPECT_FALSE(missile->dead);
+    EXPECT_EQ(eyecandyfront.effectCount, effects) << "one falling shell";
+
     CO_Shell *sliding = shell(1, 1);
     missile->collide(sliding);
     EXPECT_TRUE(missile->dead);
