@@ -54,8 +54,9 @@ CPlayer *ListedPlayer(int16_t globalID)
     return nullptr;
 }
 
-// The icon of member p of a box standing at (x, y).
-void DrawMemberIcon(int16_t p, int16_t ix, int16_t iy, bool leading)
+// The icon of member p of a box standing at (x, y); false when it is the
+// egg of a player waiting to respawn.
+bool DrawMemberIcon(int16_t p, int16_t ix, int16_t iy, bool leading)
 {
     const CGameMode *mode = game_values.gameMode;
     const bool gameOver = mode && mode->gameOver;
@@ -65,18 +66,18 @@ void DrawMemberIcon(int16_t p, int16_t ix, int16_t iy, bool leading)
         // The egg hatches as the respawn counter runs down.
         spr_spawneggs.draw(ix, iy, SpawnEggFrameX(respawn[p]),
                            static_cast<int16_t>(colour * ICON_SIZE), ICON_SIZE, ICON_SIZE);
-        return;
+        return false;
     }
     if (gameOver) {
         if (spr_player[p])
             spr_player[p][leading ? pose_jumpright : pose_dead]->draw(ix, iy, 0, 0, ICON_SIZE, ICON_SIZE);
-        return;
+        return true;
     }
     CPlayer *player = ListedPlayer(p);
     if (!player) {
         if (spr_player[p])
             spr_player[p][0]->draw(ix, iy, 0, 0, ICON_SIZE, ICON_SIZE);
-        return;
+        return true;
     }
     if (player->ownerID >= 0)
         spr_ownedtags.draw(static_cast<int16_t>(ix - OWNED_TAG_OFFSET), static_cast<int16_t>(iy - OWNED_TAG_OFFSET),
@@ -88,6 +89,7 @@ void DrawMemberIcon(int16_t p, int16_t ix, int16_t iy, bool leading)
     if (player->weapon > 0 && player->weapon <= weapon_bomb)
         spr_storedpowerupsmall.draw(ix, static_cast<int16_t>(iy + SMALL_ICON), g_iPowerupToIcon[player->weapon - 1],
                                     0, SMALL_ICON, SMALL_ICON);
+    return true;
 }
 
 void DrawScoreBox(int team, int16_t leader)
@@ -107,8 +109,9 @@ void DrawScoreBox(int team, int16_t leader)
         if (p < 0 || p >= NUM_PLAYER_SLOTS)
             continue;
         const int16_t ix = static_cast<int16_t>(x + scoreoffsets[k]);
-        DrawMemberIcon(p, ix, static_cast<int16_t>(y + ICON_Y), team == leader);
-        if (team == leader)
+        // The crown sits on the leaders' icons, never on an egg.
+        const bool showsPlayer = DrawMemberIcon(p, ix, static_cast<int16_t>(y + ICON_Y), team == leader);
+        if (showsPlayer && team == leader)
             spr_crown.draw(static_cast<int16_t>(ix + CROWN_X), static_cast<int16_t>(y + CROWN_Y));
         const int16_t stored = game_values.storedPowerup[p];
         if (stored != -1 && !game_values.swapActive)

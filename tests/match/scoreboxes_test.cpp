@@ -111,6 +111,55 @@ TEST_F(ScoreBoxes, NobodyLeadsWhileTheBestScoreIsShared)
     }
 }
 
+// The leaders' crown sits on their icons, never on the egg of a member
+// waiting to respawn; after game over every member shows his skin and wears
+// it.
+TEST_F(ScoreBoxes, TheCrownIsNotDrawnOverAnEgg)
+{
+    auto blank = [](gfxSprite &sprite, int w, int h, Uint8 r) {
+        SDL_Surface *surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, r, 0, 0));
+        sprite.setSurface(surface);
+    };
+    blank(spr_crown, 8, 8, 255);
+    blank(spr_shade[1], 124, 45, 0);
+    blank(spr_spawneggs, 128, 128, 0);
+    blank(spr_scoretext, 160, 32, 0);
+    SDL_Surface *target = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 16, 0xF800, 0x07E0, 0x001F, 0);
+    SDL_Surface *savedDest = blitdest;
+    blitdest = target;
+    const Uint32 crown = SDL_MapRGB(target->format, 255, 0, 0);
+    auto crownOver = [&](int k) {
+        const int x = score[0]->x + scoreoffsets[k] + 12, y = score[0]->y - 4;
+        return static_cast<Uint16 *>(target->pixels)[y * target->pitch / 2 + x] == crown;
+    };
+
+    Teams({2});
+    game_values.teamMembers[0][0] = 0;
+    game_values.teamMembers[0][1] = 1;
+    game_values.storedPowerup[0] = game_values.storedPowerup[1] = -1;
+    score[0]->x = 100;
+    score[0]->y = 100;
+    score[0]->points = 3;
+    for (bool gameOver : {false, true}) {
+        SDL_FillRect(target, nullptr, 0);
+        mode.gameOver = gameOver;
+        respawn[0] = 3;  // waiting: the egg
+        respawn[1] = 0;
+        ASSERT_EQ(UpdateLeader(), 0);
+        DrawScoreBoxes();
+        EXPECT_EQ(crownOver(0), gameOver) << "member 0, game over " << gameOver;
+        EXPECT_TRUE(crownOver(1)) << "member 1, game over " << gameOver;
+    }
+    mode.gameOver = false;
+    respawn[0] = 0;
+
+    blitdest = savedDest;
+    SDL_FreeSurface(target);
+    for (gfxSprite *sprite : {&spr_crown, &spr_shade[1], &spr_spawneggs, &spr_scoretext})
+        sprite->freeSurface();
+}
+
 TEST(ScoreBoxIcons, EggHatchesAsTheCounterRunsDown)
 {
     EXPECT_EQ(SpawnEggFrameX(5), 64);
