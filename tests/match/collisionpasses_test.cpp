@@ -10,6 +10,7 @@
 #include "match/collisionpasses.h"
 #include "objects/object.h"
 #include "objects/objectcontainer.h"
+#include "objects/player_testkit.h"
 #include "player/player.h"
 #include "support/listed_players.h"
 
@@ -127,6 +128,26 @@ TEST_F(Passes, SideBySidePlayersMeetOnlyWithTheLeftOneFirst)
     CPlayer *b = AddPlayer(122, 100);
     EXPECT_TRUE(coldec_player2player(*a, *b));
     EXPECT_FALSE(coldec_player2player(*b, *a));
+}
+
+// Player 1's star kills player 0 in their contact; player 0 then meets
+// nobody else that frame, so player 2 beside him is not pushed away.
+TEST_F(Passes, APlayerKilledByAnotherMeetsNoFurtherPlayer)
+{
+    objtest::ModeScope scope;  // takes victims out of the match
+    CPlayer *victim = testsupport::AddListedPlayer(0, 100, 100);
+    CPlayer *star = testsupport::AddListedPlayer(1, 80, 100);
+    CPlayer *beside = testsupport::AddListedPlayer(2, 115, 100);
+    star->invincible = true;
+    for (CPlayer *p : {victim, star, beside}) {
+        p->exactX = p->posX;
+        p->exactY = p->prevY = p->posY;
+    }
+    PlayerToPlayerPass();
+    ASSERT_EQ(scope.mode.kills.size(), 1u);
+    EXPECT_EQ(scope.mode.kills[0], (objtest::RecordingMode::Pair{1, 0}));
+    EXPECT_EQ(beside->posX, 115);
+    EXPECT_FLOAT_EQ(beside->velX, 0.0f);
 }
 
 TEST_F(Passes, ARisingItemCannotBeTaken)

@@ -2,9 +2,12 @@
 // the player picked by team score, and taking players and teams out.
 
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/sfx.h"
+#include "engine/sfx_test_wav.h"
 #include "match_testkit.h"
 
 namespace {
@@ -51,6 +54,61 @@ TEST(GameModeBase, WarningWithSoundOffOnlySetsTheFlag)
     MatchSetup match({0, 1}, &mode);
     mode.playwarningsound();
     EXPECT_TRUE(mode.warningPlayed);
+}
+
+// The warning plays only with sound on; it silences the star music with
+// sound on, and the match music only with sound and music both on.
+TEST(GameModeBase, WarningFollowsTheSoundAndMusicSettings)
+{
+    sfx_init();
+    // Every start is counted: no repeat guard between the cases.
+    sfx_setclock([] {
+        static uint32_t now = 0;
+        return now += 1000;
+    });
+    const std::string dir = testsupport::MakeTempDir();
+    const std::string wav = dir + "/tone.wav";
+    ASSERT_TRUE(sfxtest::WriteWav(wav, 20000));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(sfx_timewarning.init(wav));
+    ASSERT_TRUE(sfx_invinciblemusic.init(wav));
+    ASSERT_TRUE(backgroundmusic[0].load(wav));
+    testing::internal::GetCapturedStdout();
+    testsupport::RemoveTree(dir);
+
+    struct Case {
+        bool soundOn, musicOn;
+        bool warns, starMusicStops, matchMusicStops;
+    } const cases[] = {
+        {true, true, true, true, true},
+        {true, false, true, true, false},
+        {false, true, false, false, false},
+        {false, false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        CGameMode mode;
+        MatchSetup match({0, 1}, &mode);
+        sfx_stopallsounds();
+        sfx_timewarning.stop();
+        ASSERT_GE(sfx_invinciblemusic.play(), 0);
+        backgroundmusic[0].play(false, false);
+        ASSERT_TRUE(backgroundmusic[0].isplaying());
+        game_values.soundOn = c.soundOn;
+        game_values.musicOn = c.musicOn;
+
+        mode.playwarningsound();
+        const std::string name = std::string("sound ") + (c.soundOn ? "on" : "off") + ", music " +
+                                 (c.musicOn ? "on" : "off");
+        EXPECT_TRUE(mode.warningPlayed) << name;
+        EXPECT_EQ(sfx_timewarning.playCount, c.warns ? 1 : 0) << name;
+        EXPECT_EQ(sfx_invinciblemusic.isplaying(), !c.starMusicStops) << name;
+        EXPECT_EQ(backgroundmusic[0].isplaying(), !c.matchMusicStops) << name;
+    }
+    backgroundmusic[0].stop();
+    sfx_stopallsounds();
+    sfx_setclock(nullptr);
+    game_values.soundOn = false;
+    game_values.musicOn = false;
 }
 
 TEST(GameModeBase, HighestScorePlayer)

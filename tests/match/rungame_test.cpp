@@ -15,6 +15,7 @@
 #include "match/headlessmatch.h"
 #include "match/matchstart.h"
 #include "match/rungame.h"
+#include "match/score.h"
 #include "player/ai/playerai.h"
 #include "player/player.h"
 #include "support/scripted_match.h"
@@ -169,6 +170,48 @@ TEST_F(MatchLoop, AfterGameOverAnyPauseEndsTheMatch)
     RunGame();
     EXPECT_EQ(game_values.gameState, gamestate_menu);
     EXPECT_EQ(g_frames, FADE_FRAMES + 5);
+}
+
+// Once the results show, Pause no longer pauses: while the boss's reward
+// holds a human (slot 0) in the match it does nothing, and once leaving is
+// allowed it ends the match, recording the tournament's standings first.
+TEST_F(MatchLoop, AfterTheResultsPauseLeavesAndRecordsTheTournament)
+{
+    SharedGameState &g = game_values;
+    g.tournament = true;
+    g.tour = false;
+    g.matchType = 5;
+    for (TeamTournamentRecord &r : g.tournamentRecords)
+        r = TeamTournamentRecord{};
+    bool pausedAfterResults = true;
+    uint32_t heldUntil = 0;
+    g_script = [&](uint32_t f) {
+        const uint32_t t = FADE_FRAMES + 2;
+        if (f == t) {
+            g.gameMode->gameOver = true;
+            g.gameMode->winningTeam = 1;
+            g.scoreboardShown = true;
+            score[1]->points = 9;
+            g.bossRewardPending = true;
+        }
+        if (f == t + 1)
+            TapKey(SDLK_RETURN);  // slot 0's Pause
+        if (f == t + 2) {
+            pausedAfterResults = g.paused;
+            heldUntil = f;
+            g.bossRewardPending = false;
+            TapKey(SDLK_RETURN);
+        }
+    };
+    RunGame();
+    g.tournament = false;
+    EXPECT_FALSE(pausedAfterResults);
+    EXPECT_EQ(heldUntil, FADE_FRAMES + 4) << "the reward held the players";
+    EXPECT_EQ(g_frames, FADE_FRAMES + 5);
+    EXPECT_EQ(g.gameState, gamestate_menu);
+    EXPECT_EQ(g.tournamentRecords[1].winsOrRank, 1) << "the win is recorded";
+    EXPECT_EQ(g.tournamentRecords[1].gameResults[0], currentgamemode);
+    EXPECT_EQ(g.tournamentRecords[0].winsOrRank, 0);
 }
 
 TEST_F(MatchLoop, AltReturnTogglesFullScreenAndReachesNoPlayer)

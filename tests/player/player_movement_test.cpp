@@ -146,6 +146,138 @@ TEST_F(Movement, FeatherJumpsInTheAir)
     EXPECT_FLOAT_EQ(p->velY, before + 0.4f);
 }
 
+// Holding Down starts the flight only after 120 frames; the flight lifts
+// the player while Down is up, lets him sink while it is held, and ends
+// after 300 frames or when Jump is let go.
+TEST_F(Movement, FeatherFlight)
+{
+    // The Down hold is set by hand, as the secret-input step leaves it.
+    const bool secrets = game_values.secretsEnabled;
+    game_values.secretsEnabled = false;
+    game_values.featherLimit = 3;
+
+    auto early = Standing();
+    early->weapon = weapon_feather;
+    early->downHeldFrames = 119;
+    Hold(0, gamekey_jump);
+    Frames(*early, 1);
+    EXPECT_FALSE(early->flying) << "119 frames of Down only jump";
+    EXPECT_FLOAT_EQ(early->velY, -9.0f + 0.4f);
+    ReleaseAll();
+
+    auto p = Standing();
+    p->weapon = weapon_feather;
+    p->projectileLimit = 3;
+    p->downHeldFrames = 120;
+    const float startY = p->exactY;
+    Hold(0, gamekey_jump);
+    Frames(*p, 1);
+    EXPECT_TRUE(p->flying);
+    EXPECT_EQ(p->flyingFrames, 1);
+    EXPECT_EQ(p->downHeldFrames, 0);
+    EXPECT_EQ(p->projectileLimit, 2) << "the flight uses a charge";
+    EXPECT_FLOAT_EQ(p->velY, 0.4f - 1.0f + 0.4f) << "a lift, not a jump";
+
+    // Held up: it climbs at about a pixel a frame.
+    Frames(*p, 59);
+    EXPECT_TRUE(p->flying);
+    EXPECT_LT(p->exactY, startY - 40.0f);
+    EXPECT_LE(p->velY, -0.2f);
+    EXPECT_GE(p->velY, -1.4f);
+
+    // Down held: it goes down instead.
+    Hold(0, gamekey_down);
+    const float heldY = p->exactY;
+    Frames(*p, 5);
+    EXPECT_GT(p->exactY, heldY);
+    EXPECT_GT(p->velY, 1.0f);
+    Hold(0, gamekey_down, false);
+
+    // The 301st frame ends it.
+    Frames(*p, 235);
+    EXPECT_TRUE(p->flying);
+    EXPECT_EQ(p->flyingFrames, 300);
+    Frames(*p, 1);
+    EXPECT_FALSE(p->flying);
+    EXPECT_EQ(p->flyingFrames, 0);
+
+    // Letting go of Jump ends a flight at once.
+    ReleaseAll();
+    Frames(*p, 1);
+    p->downHeldFrames = 120;
+    Hold(0, gamekey_jump);
+    Frames(*p, 1);
+    ASSERT_TRUE(p->flying);
+    Hold(0, gamekey_jump, false);
+    Frames(*p, 1);
+    EXPECT_FALSE(p->flying);
+    EXPECT_EQ(p->flyingFrames, 0);
+
+    game_values.featherLimit = 0;
+    game_values.secretsEnabled = secrets;
+}
+
+// Down and Turbo turn a player with the statue suit into a shielded statue
+// that slides to a stop; it ends on the first frame without Down, or on the
+// 122nd frame after the one that started it, with a hop off the ground.
+TEST_F(Movement, StatueStartsHoldsAndEnds)
+{
+    struct Case {
+        const char *name;
+        int releaseAfter;  // frames after the start; 0 keeps Down held
+        bool inAir;
+        bool jumpHeld;  // without Jump the hop is cut like any jump
+        int endsAfter;
+        float velY;  // at the end of the last statue frame
+    };
+    const Case cases[] = {
+        {"held to the end", 0, false, true, 122, -8.0f + 0.4f},
+        {"released", 10, false, false, 10, -5.0f + 0.4f},
+        {"released in the air: no hop", 10, true, false, 10, 0.4f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = Standing();
+        p->hasStatueSuit = true;
+        p->velX = 3.0f;
+        Hold(0, gamekey_down);
+        Hold(0, gamekey_turbo);
+        Hold(0, gamekey_jump, c.jumpHeld);
+        sfx_transform.playCount = 0;
+        Frames(*p, 1);
+        EXPECT_TRUE(p->isStatue);
+        EXPECT_TRUE(p->shield);
+        EXPECT_EQ(p->statueTimer, 122);
+        EXPECT_FLOAT_EQ(p->velX, 1.6f - 0.2f) << "clamped, then friction";
+        EXPECT_EQ(sfx_transform.playCount, 1);
+
+        // Right held does not move a statue.
+        Hold(0, gamekey_right);
+        int frames = 0;
+        while (p->isStatue && frames < 200) {
+            if (frames + 1 == c.releaseAfter)
+                Hold(0, gamekey_down, false);
+            if (c.inAir && frames + 1 == c.endsAfter) {
+                Place(*p, 100.0f, 100.0f);
+                p->inAir = true;
+                p->velY = 0.0f;
+            }
+            Frames(*p, 1);
+            frames++;
+            if (p->isStatue) {
+                EXPECT_TRUE(p->shield) << frames;
+                EXPECT_LE(p->velX, 1.4f) << frames;
+            }
+        }
+        EXPECT_EQ(frames, c.endsAfter);
+        EXPECT_EQ(p->statueTimer, 0);
+        EXPECT_FALSE(p->shield);
+        EXPECT_EQ(sfx_transform.playCount, 2);
+        EXPECT_FLOAT_EQ(p->velY, c.velY);
+        ReleaseAll();
+    }
+}
+
 struct RunCase {
     const char *name;
     bool onIce;

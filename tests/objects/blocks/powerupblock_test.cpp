@@ -3,12 +3,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
 #include "objects/blocks/itemblocks.h"
+#include "objects/carried/shell.h"
 #include "objects/items/powerups.h"
 #include "objects/objects_testkit.h"
+#include "objects/player_testkit.h"
 
 namespace {
 
@@ -199,12 +202,96 @@ TEST_F(PowerupBlockTest, SideHitsSendTheItemAwayFromTheHitter)
                         c.itemVelX);
     }
 
+    // A player's bump from below: the item goes away from the side his
+    // middle (posX + 11) is on, against the block's middle at x 80.
+    struct Bump {
+        int16_t playerX;
+        float itemVelX;
+    } const bumps[] = {{60, 2.0f}, {68, 2.0f}, {69, -2.0f}, {90, -2.0f}};
+    for (const Bump &b : bumps) {
+        objtest::ClearContainers();
+        objtest::Players players(1);
+        players[0].posX = b.playerX;
+        players[0].velY = -8.0f;
+        B_PowerupBlock block(&spr_powerupblock, 64, 96, 4, 10);
+        block.hitbottom(&players[0], true);
+        ASSERT_EQ(block.state, 1) << b.playerX;
+        EXPECT_EQ(block.bumpedBy, &players[0]);
+        runUntilUsed(block);
+        ASSERT_EQ(objectcollisionitems.objectCount, 1);
+        EXPECT_FLOAT_EQ(static_cast<IO_MovingObject *>(objectcollisionitems.objects[0])->velX, b.itemVelX)
+            << "player at " << b.playerX;
+    }
+
     // A thrown block against a used block: nothing but the sound.
     B_PowerupBlock used(&spr_powerupblock, 64, 96, 4, 10);
     used.state = 3;
     FakeMover thrown(movingobject_throwblock, 1);
     EXPECT_TRUE(used.hitleft(&thrown));
     EXPECT_EQ(used.state, 3);
+}
+
+// Every drawn value makes its own item with its own picture, animation and
+// box, in the container it belongs to.
+TEST_F(PowerupBlockTest, EachValueSproutsItsOwnItem)
+{
+    struct Case {
+        int16_t value;
+        const std::type_info &type;
+        gfxSprite *sprite;
+        int16_t frames, speed, boxW, boxH, offX, offY;
+        int16_t lives;  // extra lives; shell kind for the shells
+    };
+    const Case cases[] = {
+        {powerup_poison, typeid(PU_PoisonPowerup), &spr_poisonpowerup, 1, 32000, 30, 30, 1, 1, 0},
+        {powerup_extralife1, typeid(PU_ExtraGuyPowerup), &spr_1uppowerup, 1, 32000, 30, 30, 1, 1, 1},
+        {powerup_extralife2, typeid(PU_ExtraGuyPowerup), &spr_2uppowerup, 1, 32000, 30, 30, 1, 1, 2},
+        {powerup_extralife3, typeid(PU_ExtraGuyPowerup), &spr_3uppowerup, 1, 32000, 30, 30, 1, 1, 3},
+        {powerup_extralife5, typeid(PU_ExtraGuyPowerup), &spr_5uppowerup, 1, 32000, 30, 30, 1, 1, 5},
+        {powerup_fire, typeid(PU_FirePowerup), &spr_firepowerup, 1, 32000, 30, 30, 1, 1, 0},
+        {powerup_star, typeid(PU_StarPowerup), &spr_starpowerup, 4, 2, 30, 30, 1, 1, 0},
+        {powerup_clock, typeid(PU_ClockPowerup), &spr_clockpowerup, 1, 32000, 30, 30, 1, 1, 0},
+        {powerup_fusekin, typeid(PU_FusekinPowerup), &spr_fusekinpowerup, 1, 32000, 30, 30, 1, 1, 0},
+        {powerup_pow, typeid(PU_PowPowerup), &spr_powpowerup, 8, 8, 30, 30, 1, 1, 0},
+        {powerup_blastbolt, typeid(PU_BlastboltPowerup), &spr_blastboltpowerup, 1, 32000, 30, 30, 1, 1, 0},
+        {powerup_hammer, typeid(PU_HammerPowerup), &spr_hammerpowerup, 1, 32000, 30, 30, 1, 1, 0},
+        {powerup_shell0, typeid(CO_Shell), &spr_shell, 0, 0, 0, 0, 0, 0, 0},
+        {powerup_shell1, typeid(CO_Shell), &spr_shell, 0, 0, 0, 0, 0, 0, 1},
+        {powerup_shell2, typeid(CO_Shell), &spr_shell, 0, 0, 0, 0, 0, 0, 2},
+        {powerup_shell3, typeid(CO_Shell), &spr_shell, 0, 0, 0, 0, 0, 0, 3},
+        {powerup_mod, typeid(PU_ModPowerup), &spr_modpowerup, 8, 8, 30, 30, 1, 1, 0},
+        {powerup_feather, typeid(PU_FeatherPowerup), &spr_featherpowerup, 1, 32000, 30, 30, 1, 1, 0},
+        {powerup_mysterymushroom, typeid(PU_MysteryMushroomPowerup), &spr_mysterymushroompowerup, 1, 32000, 30,
+         30, 1, 1, 0},
+        {powerup_boomerang, typeid(PU_BoomerangPowerup), &spr_boomerangpowerup, 1, 32000, 30, 26, 1, 5, 0},
+    };
+    for (const Case &c : cases)
+        objtest::MakeSheet(*c.sprite, c.frames > 0 ? 32 * c.frames : 128, 128);
+
+    for (const Case &c : cases) {
+        objtest::ClearContainers();
+        ASSERT_TRUE(SproutPowerup(c.value, 65, 95, true)) << c.value;
+        const bool shell = c.type == typeid(CO_Shell);
+        CObjectContainer &home = shell ? objectsplayer : objectcollisionitems;
+        ASSERT_EQ(home.objectCount, 1) << c.value;
+        EXPECT_EQ(objectcollisionitems.objectCount + objectsplayer.objectCount, 1) << c.value;
+        auto *item = static_cast<IO_MovingObject *>(home.objects[0]);
+        EXPECT_EQ(typeid(*item), c.type) << c.value;
+        EXPECT_EQ(item->sprite, c.sprite) << c.value;
+        if (shell) {
+            EXPECT_EQ(static_cast<CO_Shell *>(item)->shellKind, c.lives) << c.value;
+            continue;
+        }
+        EXPECT_EQ(item->posX, 65) << c.value;
+        EXPECT_EQ(item->frameCount, c.frames) << c.value;
+        EXPECT_EQ(item->animationSpeed, c.speed) << c.value;
+        EXPECT_EQ(item->boxWidth, c.boxW) << c.value;
+        EXPECT_EQ(item->boxHeight, c.boxH) << c.value;
+        EXPECT_EQ(item->boxOffsetX, c.offX) << c.value;
+        EXPECT_EQ(item->boxOffsetY, c.offY) << c.value;
+        if (c.type == typeid(PU_ExtraGuyPowerup))
+            EXPECT_EQ(static_cast<PU_ExtraGuyPowerup *>(item)->lifeCount, c.lives) << c.value;
+    }
 }
 
 TEST_F(PowerupBlockTest, FullContainerDeletesTheItemAndTheBlockIsUsed)

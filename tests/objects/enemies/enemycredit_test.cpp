@@ -1,11 +1,15 @@
 // Who is credited when an object kills a walking enemy or a fish, what it
-// is worth in and outside Stomp mode, and the hammer streak.
+// is worth in and outside Stomp mode, and the hammer streak; and the kill
+// style each object passes on when it kills a player for its owner.
 
 #include <functional>
 #include <string>
 
+#include "objects/carried/shell.h"
+#include "objects/carried/throwblock.h"
 #include "objects/enemies/enemies_testkit.h"
 #include "objects/enemies/enemyrules.h"
+#include "objects/projectiles/boomerang.h"
 
 namespace {
 
@@ -166,6 +170,92 @@ TEST_F(EnemyCreditTest, BumpedBlockKnocksOutAnEnemyForTheBumper)
     block.BounceMovingObject(&item);
     EXPECT_FLOAT_EQ(item.velY, -5.0f);
     EXPECT_FALSE(item.dead);
+}
+
+// Player 0's object kills player 1; the award ring keeps the style of each
+// kill of the killer's streak, so it shows the style the object passed on.
+TEST_F(EnemyCreditTest, EveryObjectKillsAPlayerWithItsOwnStyle)
+{
+    objtest::MakeSheet(spr_boomerang, 128, 256);
+    objtest::MakeSheet(spr_shell, 128, 128);
+    objtest::MakeSheet(spr_blueblock, 128, 64);
+    game_values.awardStyle = awardstyle_ring;
+
+    // Each row puts its object into a container and lets it touch the victim.
+    struct Case {
+        std::string name;
+        killstyle style;
+        std::function<void(CPlayer &killer, CPlayer &victim)> hit;
+    };
+    auto front = [](CObject *o, CPlayer &victim) {
+        EXPECT_TRUE(objectsfront.add(o));
+        o->collide(&victim);
+    };
+    const Case cases[] = {
+        {"fireball", kill_fireball,
+         [&](CPlayer &, CPlayer &v) { front(new MO_Fireball(&spr_fireball, 100, 200, 4, true, 5, 0, 0, 0), v); }},
+        {"big fireball", kill_hammer,
+         [&](CPlayer &, CPlayer &v) {
+             front(new MO_SuperFireball(&spr_superfireball, 100, 200, 4, 2.0f, 0.0f, 4, 0, 0, 0), v);
+         }},
+        {"hammer", kill_hammer,
+         [&](CPlayer &, CPlayer &v) {
+             front(new MO_Hammer(&spr_hammer, 100, 200, 6, 2.0f, -8.5f, 5, 0, 0, 0, false), v);
+         }},
+        {"sledge hammer", kill_hammer,
+         [&](CPlayer &, CPlayer &v) {
+             front(new MO_SledgeHammer(&spr_sledgehammer, 100, 200, 8, 2.0f, -8.5f, 5, 0, 0, 0, false), v);
+         }},
+        {"boomerang", kill_boomerang,
+         [&](CPlayer &, CPlayer &v) {
+             front(new MO_Boomerang(&spr_boomerang, 100, 200, 4, true, 5, 0, 0, 0, false), v);
+         }},
+        {"missile", kill_blastbolt,
+         [&](CPlayer &, CPlayer &v) { front(new OMO_Blastbolt(&spr_blastbolt, 200, 2.0f, 0, false), v); }},
+        {"lava ball", kill_bounce,
+         [&](CPlayer &, CPlayer &v) { front(new OMO_Fizzlet(&spr_fizzlet, 100, -9.0f, 0, 0, 0), v); }},
+        {"dragon fire", kill_fireball,
+         [&](CPlayer &, CPlayer &v) {
+             front(new OMO_DrakhornFire(&spr_drakhornfire, 100, 200, 2.0f, 0.0f, 0, 0, 0), v);
+         }},
+        {"explosion", kill_explosion,
+         [&](CPlayer &, CPlayer &v) { front(new OMO_Explosion(&spr_explosion, 0, 100, 2, 4, 0, 0), v); }},
+        {"sliding shell", kill_shell,
+         [&](CPlayer &, CPlayer &v) {
+             CO_Shell *shell = CO_Shell::OfKind(1, 100, 200);
+             shell->state = shell_moving;
+             shell->kickerID = 0;
+             shell->exactY = shell->posY = 200;
+             shell->velX = 5.0f;
+             front(shell, v);
+         }},
+        {"thrown block", kill_throwblock,
+         [&](CPlayer &, CPlayer &v) {
+             auto *block = new CO_ThrowBlock(&spr_blueblock, 100, 200, false);
+             block->state = throwblock_thrown;
+             block->kickerID = 0;
+             block->velX = 5.0f;
+             front(block, v);
+         }},
+        {"bumped block", kill_bounce,
+         [&](CPlayer &k, CPlayer &v) {
+             IO_Block block(nullptr, 128, 225);
+             block.bumpedBy = &k;
+             block.BumpPlayerOnTop(&v);
+         }},
+    };
+    for (const Case &c : cases) {
+        objtest::ClearContainers();
+        mode.kills.clear();
+        Players players(2);
+        givePlayers(players, 2);
+        CPlayer &victim = players[1];
+        victim.prevY = victim.posY;  // level with the objects, not from above
+        c.hit(players[0], victim);
+        ASSERT_EQ(mode.kills.size(), 1u) << c.name;
+        EXPECT_EQ(mode.kills[0], (objtest::RecordingMode::Pair{0, 1})) << c.name;
+        EXPECT_EQ(players[0].awardIcons[0], c.style) << c.name;
+    }
 }
 
 }  // namespace

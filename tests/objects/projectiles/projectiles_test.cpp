@@ -59,6 +59,7 @@ TEST_F(ProjectilesTest, HitRule)
         {"shield: flies on", 0, 0, false, true, false, false, false, false, false, 0},
         {"star: used up", 0, 0, false, false, true, false, false, true, false, 0},
         {"star: multi-kill hammer flies on", 0, 0, false, false, true, true, false, false, false, 0},
+        {"multi-kill hammer kills and flies on", 0, 0, false, false, false, true, true, false, true, 0},
         {"thrower gone: uncredited", 3, 3, false, false, false, false, true, true, true, -1},
         {"no owner: uncredited", -1, -1, false, false, false, false, true, true, true, -1},
     };
