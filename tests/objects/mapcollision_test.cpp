@@ -369,6 +369,18 @@ class PlatformCrush : public ::testing::Test
         platform->velY = platform->lastVelY = 0.0f;
         platformtest::GiveToMap({platform});
     }
+
+    // A one-cell platform over column 5 (160..192, rows 146..178 at first)
+    // coming down at 4 pixels a frame onto whatever rests on row 6.
+    static void PressingDown()
+    {
+        MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, 176, 162, 176, 400);
+        platform->exactX = 176.0f;
+        platform->exactY = platform->prevY = 162.0f;
+        platform->velX = platform->lastVelX = 0.0f;
+        platform->velY = platform->lastVelY = 4.0f;
+        platformtest::GiveToMap({platform});
+    }
 };
 
 TEST_F(PlatformCrush, APlatformPushingAnObjectIntoAWallKillsIt)
@@ -382,8 +394,8 @@ TEST_F(PlatformCrush, APlatformPushingAnObjectIntoAWallKillsIt)
     EXPECT_EQ(eyecandyfront.effectCount, 1) << "the puff of a crushed object";
 }
 
-// A platform coming down (160..192 at first, 4 pixels a frame) onto an
-// object that rests on what lies under it, whatever that is.
+// A platform coming down onto an object that rests on what lies under it,
+// whatever that is.
 TEST_F(PlatformCrush, APlatformPressingAnObjectOntoTheFloorKillsIt)
 {
     struct Case {
@@ -400,12 +412,7 @@ TEST_F(PlatformCrush, APlatformPressingAnObjectOntoTheFloorKillsIt)
         g_map.tileTypeGrid[5][6] = c.tile;
         RecordingBlock block(5 * 32, 6 * 32);
         g_map.blockGrid[5][6] = c.block ? &block : nullptr;
-        MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, 176, 162, 176, 400);
-        platform->exactX = 176.0f;
-        platform->exactY = platform->prevY = 162.0f;
-        platform->velX = platform->lastVelX = 0.0f;
-        platform->velY = platform->lastVelY = 4.0f;
-        platformtest::GiveToMap({platform});
+        PressingDown();
 
         Box box(166.0f, 6 * 32 - 16 - 0.2f);  // resting on row 6
         box.velY = 0.4f;
@@ -442,16 +449,19 @@ TEST_F(PlatformCrush, ACrushedShotOrBombGivesItsOwnerTheShotBack)
          [] { return static_cast<IO_MovingObject *>(new CO_Bomb(&spr_bomb, 0, 0, 0.0f, 0.0f, 4, 2, 2, 2, 300)); }},
         {"box", 3, 1, [] { return static_cast<IO_MovingObject *>(new Box(0.0f, 0.0f)); }},
     };
-    PushingIntoAWall();
+    // Pressed onto the floor: a shot pushed sideways by a platform is ended
+    // by the push itself.
+    g_map.tileTypeGrid[5][6] = tile_solid;
     for (const Case &c : cases) {
+        PressingDown();
         projectiles[c.owner] = 1;
         std::unique_ptr<IO_MovingObject> o(c.make());
-        o->exactX = o->prevX = 170.0f;
-        o->exactY = o->prevY = 168.0f;
-        o->posX = 170;
-        o->posY = 168;
+        o->exactX = o->prevX = 166.0f;
+        o->exactY = o->prevY = 6 * 32 - o->boxHeight - 0.2f;  // resting on row 6
+        o->posX = 166;
+        o->posY = ObjectPixelY(o->exactY);
         o->velX = o->velY = 0.0f;
-        o->inAir = true;
+        o->inAir = false;
         o->collision_detection_map();
         EXPECT_TRUE(o->dead) << c.name;
         EXPECT_EQ(projectiles[c.owner], c.countAfter) << c.name;
