@@ -357,30 +357,31 @@ class PlatformCrush : public ::testing::Test
         g_map.clearMap();
     }
 
-    // A one-cell platform (146..178 x 160..192) moving right at 4 pixels a
-    // frame, with a wall in the cell right of it: what it pushes is crushed.
-    static void PushingIntoAWall()
+    // A one-cell platform centred on (x, y), moving by (velX, velY) a frame
+    // along a path a second long.
+    static void Platform(float x, float y, float velX, float velY)
     {
-        g_map.tileTypeGrid[6][5] = tile_solid;
-        MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, 162, 176, 400, 176);
-        platform->exactX = 162.0f;
-        platform->exactY = platform->prevY = 176.0f;
-        platform->velX = platform->lastVelX = 4.0f;
-        platform->velY = platform->lastVelY = 0.0f;
+        const float pathFrames = 62.0f;
+        MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, x, y, x + velX * pathFrames,
+                                                              y + velY * pathFrames);
+        platform->exactX = x;
+        platform->exactY = platform->prevY = y;
+        platform->velX = platform->lastVelX = velX;
+        platform->velY = platform->lastVelY = velY;
         platformtest::GiveToMap({platform});
     }
 
-    // A one-cell platform over column 5 (160..192, rows 146..178 at first)
-    // coming down at 4 pixels a frame onto whatever rests on row 6.
-    static void PressingDown()
+    // A platform (146..178 x 160..192) moving right at 4 pixels a frame,
+    // with a wall in the cell right of it: what it pushes is crushed.
+    static void PushingIntoAWall()
     {
-        MovingPlatform *platform = platformtest::MakePlatform(1, 1, {1}, 4.0f, 176, 162, 176, 400);
-        platform->exactX = 176.0f;
-        platform->exactY = platform->prevY = 162.0f;
-        platform->velX = platform->lastVelX = 0.0f;
-        platform->velY = platform->lastVelY = 4.0f;
-        platformtest::GiveToMap({platform});
+        g_map.tileTypeGrid[6][5] = tile_solid;
+        Platform(162.0f, 176.0f, 4.0f, 0.0f);
     }
+
+    // A platform over column 5 (160..192, rows 146..178 at first) coming down
+    // at 4 pixels a frame onto whatever rests on row 6.
+    static void PressingDown() { Platform(176.0f, 162.0f, 0.0f, 4.0f); }
 };
 
 TEST_F(PlatformCrush, APlatformPushingAnObjectIntoAWallKillsIt)
