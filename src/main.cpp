@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "engine/startup.h"
+#include "app/startup.h"
 
 int main(int, char **)
 {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "content/contentlists.h"
 #include "content/loading_testkit.h"
 #include "content/loaders.h"
@@ -19,7 +20,6 @@
 #include "engine/options.h"
 #include "engine/path.h"
 #include "engine/sfx.h"
-#include "engine/startup.h"
 #include "engine/wiz.h"
 #include "map/map.h"
 #include "player/playerpose.h"

@@ -11,13 +11,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "content/content_fixture.h"
 #include "content/loading_testkit.h"
 #include "content/splash.h"
 #include "engine/eyecandy.h"
 #include "engine/global.h"
 #include "engine/gfx.h"
-#include "engine/startup.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "content/content_fixture.h"
 #include "content/loading_testkit.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
-#include "engine/startup.h"
 
 namespace {
 

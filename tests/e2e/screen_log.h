@@ -15,12 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "content/contentlists.h"
 #include "content/loaders.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "engine/options.h"
-#include "engine/startup.h"
 #include "match/framehook.h"
 #include "match/gamemode.h"
 #include "match/score.h"

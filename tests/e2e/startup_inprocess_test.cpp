@@ -7,10 +7,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "content/loaders.h"
 #include "engine/global.h"
 #include "engine/options.h"
-#include "engine/startup.h"
 #include "support/process_runner.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "content/loaders.h"
 #include "content/loading_testkit.h"
 #include "engine/global.h"
-#include "engine/startup.h"
 #include "match/framehook.h"
 #include "match/gamemode.h"
 #include "menu/menu.h"
