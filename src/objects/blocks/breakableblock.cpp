@@ -9,7 +9,6 @@
 #include "player/player.h"
 
 namespace {
-constexpr int16_t SHEET_COLUMNS = 4;
 constexpr int16_t INTACT = 0;
 constexpr int16_t BREAKING = 1;
 constexpr int16_t BROKEN = 2;
@@ -17,15 +16,8 @@ constexpr int16_t BROKEN = 2;
 
 B_BreakableBlock::B_BreakableBlock(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
                                    int16_t animationSpeed)
-    : IO_Block(sprite, x, y),
-      frameCount(frameCount),
-      animationSpeed(animationSpeed),
-      frameSourceX(0),
-      animationTimer(0),
-      animationWidth(static_cast<int16_t>(sprite ? sprite->getWidth() : 0))
+    : IO_AnimatedBlock(sprite, x, y, frameCount, animationSpeed)
 {
-    frameWidth = animationWidth / SHEET_COLUMNS;
-    frameHeight = static_cast<int16_t>(sprite ? sprite->getHeight() : 0);
 }
 
 BlockType B_BreakableBlock::getBlockType()
@@ -51,7 +43,7 @@ void B_BreakableBlock::update()
         bumpedBy = nullptr;
     }
 
-    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
+    stepAnimation();
 }
 
 void B_BreakableBlock::draw()

@@ -9,22 +9,18 @@
 #include "player/player.h"
 
 namespace {
-constexpr int16_t SHEET_COLUMNS = 4;
 constexpr int16_t SOLID = 0;
 constexpr int16_t FLIPPING = 1;
-constexpr int16_t SPIN_DELAY = 9;  // a frame step every 10 updates
+constexpr int16_t SPIN_FRAMES = 4;
+constexpr int16_t SPIN_SPEED = 10;  // a frame step every 10 updates
 constexpr int16_t FLIP_FRAMES = 240;
 }  // namespace
 
 B_FlipBlock::B_FlipBlock(gfxSprite *sprite, int16_t x, int16_t y)
-    : IO_Block(sprite, x, y),
-      animationTimer(0),
-      frameSourceX(0),
-      flipTimer(0),
-      animationWidth(static_cast<int16_t>(sprite ? sprite->getWidth() : 0))
+    : IO_AnimatedBlock(sprite, x, y, SPIN_FRAMES, SPIN_SPEED), flipTimer(0)
 {
-    frameWidth = boxWidth = animationWidth / SHEET_COLUMNS;
-    frameHeight = boxHeight = static_cast<int16_t>(sprite ? sprite->getHeight() : 0);
+    boxWidth = frameWidth;
+    boxHeight = frameHeight;
 }
 
 BlockType B_FlipBlock::getBlockType()
@@ -142,12 +138,7 @@ void B_FlipBlock::update()
     if (state != FLIPPING)
         return;
 
-    if (++animationTimer > SPIN_DELAY) {
-        animationTimer = 0;
-        frameSourceX += frameWidth;
-        if (frameSourceX >= animationWidth)
-            frameSourceX = 0;
-    }
+    stepAnimation();
     if (++flipTimer >= FLIP_FRAMES) {
         state = SOLID;
         frameSourceX = animationTimer = flipTimer = 0;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/gamestate.h"
-#include "objects/object.h"
+#include "objects/blocks/animatedblock.h"
 
 // What SelectPowerup returns besides a PowerupItem: a pending statue suit,
 // or no item at all (every weight 0).
@@ -25,7 +25,7 @@ int16_t SumPowerupWeights(const int16_t weights[NUM_POWERUPS]);
 // gives nothing yet, or a full container).
 bool SproutPowerup(int16_t value, int16_t x, int16_t y, bool moveRight);
 
-class B_PowerupBlock : public IO_Block
+class B_PowerupBlock : public IO_AnimatedBlock
 {
   public:
     // The map loader passes 4 frames and 10 frames per step.
@@ -48,11 +48,6 @@ class B_PowerupBlock : public IO_Block
 
     int16_t resetTimer;
     bool itemMovesRight;
-    int16_t frameCount;
-    int16_t animationSpeed;
-    int16_t frameSourceX;
-    int16_t animationTimer;
-    int16_t animationWidth;
 
   protected:
     // 0 ready, 1 rising after a bump, 2 falling back, 3 used.

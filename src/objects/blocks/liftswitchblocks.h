@@ -2,9 +2,9 @@
 // The throw block a player lifts out of the map, the coloured on/off switch
 // and the switch blocks it opens and closes.
 
-#include "objects/object.h"
+#include "objects/blocks/animatedblock.h"
 
-class B_ThrowBlock : public IO_Block
+class B_ThrowBlock : public IO_AnimatedBlock
 {
   public:
     // The map loader passes 4 frames and 10 frames per step.
@@ -29,11 +29,6 @@ class B_ThrowBlock : public IO_Block
     // who refuses it (a statue) leaves the cell empty.
     bool GiveBlockToPlayer(CPlayer *player);
 
-    int16_t frameCount;
-    int16_t animationSpeed;
-    int16_t frameSourceX = 0;
-    int16_t animationTimer = 0;
-    int16_t animationWidth;
     bool red = false;
 };
 

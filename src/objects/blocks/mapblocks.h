@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "objects/object.h"
+#include "objects/blocks/animatedblock.h"
 
 // The block of one block-grid kind at pixel (x, y); switchState is the
 // map's switch state of the kind's colour. Null for kinds that make no
@@ -20,7 +20,7 @@ void AddBlockPieces(gfxSprite *pieces, int16_t x, int16_t y);
 void RemoveBlockFromMap(IO_Block *block);
 
 // States: 0 intact, 1 breaking (the frame it broke), 2 broken (gone next).
-class B_BreakableBlock : public IO_Block
+class B_BreakableBlock : public IO_AnimatedBlock
 {
   public:
     B_BreakableBlock(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
@@ -36,19 +36,13 @@ class B_BreakableBlock : public IO_Block
     // Breaking or broken: what stands on it is thrown up or killed.
     bool isBumping() override;
 
-    int16_t frameCount;
-    int16_t animationSpeed;
-    int16_t frameSourceX;
-    int16_t animationTimer;
-    int16_t animationWidth;
-
   private:
     bool sideHit(IO_MovingObject *object);
 };
 
 // States: 0 resting, 1 moving sideways away, 2 coming back sideways,
 // 3 moving vertically away, 4 coming back vertically.
-class B_NoteBlock : public IO_Block
+class B_NoteBlock : public IO_AnimatedBlock
 {
   public:
     B_NoteBlock(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
@@ -64,12 +58,6 @@ class B_NoteBlock : public IO_Block
     // Pushed down or up: objects on it are thrown up (players are sprung
     // by the hit itself).
     bool isBumping() override;
-
-    int16_t frameCount;
-    int16_t animationSpeed;
-    int16_t frameSourceX;
-    int16_t animationTimer;
-    int16_t animationWidth;
 };
 
 // State 1 when a player landed on it this frame; falls after 51 frames in a
@@ -91,7 +79,7 @@ class B_DonutBlock : public IO_Block
 };
 
 // States: 0 solid, 1 flipping (everything passes) for 240 frames.
-class B_FlipBlock : public IO_Block
+class B_FlipBlock : public IO_AnimatedBlock
 {
   public:
     B_FlipBlock(gfxSprite *sprite, int16_t x, int16_t y);
@@ -113,10 +101,7 @@ class B_FlipBlock : public IO_Block
     void triggerBehavior() override;
     BlockType getBlockType() override;
 
-    int16_t animationTimer;
-    int16_t frameSourceX;
     int16_t flipTimer;
-    int16_t animationWidth;
 
   private:
     bool shatterBy(IO_MovingObject *object);

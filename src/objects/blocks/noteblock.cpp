@@ -9,7 +9,6 @@
 #include "player/player.h"
 
 namespace {
-constexpr int16_t SHEET_COLUMNS = 4;
 constexpr int16_t RESTING = 0;
 constexpr int16_t SIDEWAYS_OUT = 1;
 constexpr int16_t SIDEWAYS_BACK = 2;
@@ -23,15 +22,8 @@ constexpr int16_t SPRING_JUMP_FRAMES = 4;
 
 B_NoteBlock::B_NoteBlock(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
                          int16_t animationSpeed)
-    : IO_Block(sprite, x, y),
-      frameCount(frameCount),
-      animationSpeed(animationSpeed),
-      frameSourceX(0),
-      animationTimer(0),
-      animationWidth(static_cast<int16_t>(sprite ? sprite->getWidth() : 0))
+    : IO_AnimatedBlock(sprite, x, y, frameCount, animationSpeed)
 {
-    frameWidth = animationWidth / SHEET_COLUMNS;
-    frameHeight = static_cast<int16_t>(sprite ? sprite->getHeight() : 0);
 }
 
 BlockType B_NoteBlock::getBlockType()
@@ -126,7 +118,7 @@ void B_NoteBlock::update()
             state = VERTICAL_BACK;
     }
 
-    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
+    stepAnimation();
 }
 
 void B_NoteBlock::draw()

@@ -10,7 +10,6 @@
 #include "player/player.h"
 
 namespace {
-constexpr int16_t SHEET_COLUMNS = 4;
 constexpr int16_t SHEET_ROWS = 2;  // ready, used
 }  // namespace
 
@@ -35,21 +34,9 @@ int16_t PowerupForDraw(const int16_t weights[NUM_POWERUPS], int32_t draw)
 
 B_PowerupBlock::B_PowerupBlock(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount,
                                int16_t animationSpeed)
-    : IO_Block(sprite, x, y),
-      resetTimer(0),
-      itemMovesRight(true),
-      frameCount(frameCount),
-      animationSpeed(animationSpeed),
-      frameSourceX(0),
-      animationTimer(0),
-      animationWidth(0)
+    : IO_AnimatedBlock(sprite, x, y, frameCount, animationSpeed, SHEET_ROWS), resetTimer(0), itemMovesRight(true)
 {
-    const int16_t width = static_cast<int16_t>(sprite ? sprite->getWidth() : 0);
-    const int16_t height = static_cast<int16_t>(sprite ? sprite->getHeight() : 0);
-    frameWidth = boxWidth = width / SHEET_COLUMNS;
-    frameHeight = height / SHEET_ROWS;
-    boxHeight = height;
-    animationWidth = width;
+    boxWidth = frameWidth;
 }
 
 BlockType B_PowerupBlock::getBlockType()
@@ -106,7 +93,7 @@ void B_PowerupBlock::update()
         state = READY;
     }
 
-    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
+    stepAnimation();
 }
 
 int16_t B_PowerupBlock::lookRowY() const

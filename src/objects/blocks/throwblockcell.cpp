@@ -10,19 +10,15 @@
 #include "player/player_effects.h"
 
 namespace {
-constexpr int16_t SHEET_COLUMNS = 4;
 constexpr int16_t SHEET_ROWS = 2;  // blue, red
 constexpr int16_t RED_ROW_Y = 32;
 }  // namespace
 
 B_ThrowBlock::B_ThrowBlock(gfxSprite *sprite, int16_t x, int16_t y, int16_t frameCount, int16_t animationSpeed)
-    : IO_Block(sprite, x, y),
-      frameCount(frameCount),
-      animationSpeed(animationSpeed),
-      animationWidth(static_cast<int16_t>(sprite ? sprite->getWidth() : 0))
+    : IO_AnimatedBlock(sprite, x, y, frameCount, animationSpeed, SHEET_ROWS)
 {
-    frameWidth = boxWidth = static_cast<int16_t>(animationWidth / SHEET_COLUMNS);
-    frameHeight = boxHeight = static_cast<int16_t>((sprite ? sprite->getHeight() : 0) / SHEET_ROWS);
+    boxWidth = frameWidth;
+    boxHeight = frameHeight;
 }
 
 BlockType B_ThrowBlock::getBlockType()
@@ -37,7 +33,7 @@ void B_ThrowBlock::SetType(bool isRed)
 
 void B_ThrowBlock::update()
 {
-    StepAnimation(animationTimer, animationSpeed, frameSourceX, frameWidth, animationWidth, 0);
+    stepAnimation();
 }
 
 void B_ThrowBlock::draw()
