@@ -145,6 +145,149 @@ bool BeginPlatformContact(MovingPlatform *platform, Body *body, float boxW, floa
     return true;
 }
 
+// What a player and a moving object each stop at sideways, how they reach
+// across the arena's right edge (a player already when touching it), and
+// how they die pressed between two walls.
+bool StopsSideways(const CPlayer *, int32_t t)
+{
+    return IsSolidForPlayerSides(t);
+}
+
+bool StopsSideways(const IO_MovingObject *, int32_t t)
+{
+    return IsSolidForObjectSides(t);
+}
+
+bool ReachesPastRightEdge(const CPlayer *, float x, float boxW)
+{
+    return x >= ARENA_WRAP - boxW;
+}
+
+bool ReachesPastRightEdge(const IO_MovingObject *, float x, float boxW)
+{
+    return x + boxW > ARENA_WRAP;
+}
+
+void CrushBody(CPlayer *player)
+{
+    player->KillPlayerMapHazard();
+}
+
+void CrushBody(IO_MovingObject *object)
+{
+    object->KillObjectMapHazard();
+}
+
+// The side stop of both bodies. One moving right against the platform (or
+// pressed to its right side since last frame) whose front meets a column of
+// tiles that stops it is put just left of that column, and left of a map
+// column it was pushed into; moving left the same on the other side. Pushed
+// against the side it was pressed to last frame it is crushed, and false is
+// returned. `tileAt` reads the platform's tiles; `stopped(movedRight)` does
+// what the kind of body does once stopped.
+template <class Body, class TileAt, class Stopped>
+bool StopAtPlatformSide(const MovingPlatform &platform, TileAt tileAt, Body *body, const PlatformContact &contact,
+                        float boxW, float boxH, Stopped stopped)
+{
+    const bool movedRight = contact.rvx > RELATIVE_DEADZONE || body->platformContactX == CONTACT_LEFT;
+    if (!movedRight && !(contact.rvx < -RELATIVE_DEADZONE || body->platformContactX == CONTACT_RIGHT))
+        return true;
+
+    const float fx = platform.exactX;
+    const float hw = platform.halfWidth;
+    const float fleft = fx - hw;
+    const float px = body->exactX;
+    const float localX =
+        movedRight ? px + boxW - fx + hw - (ReachesPastRightEdge(body, px, boxW) ? ARENA_WRAP : 0.0f) : px - fx + hw;
+    if (!Inside(localX, platform.pixelWidth))
+        return true;
+    const int16_t c = int16_t(int(localX) / TILESIZE);
+    const float cx = float(c * TILESIZE);
+    if (!StopsSideways(body, tileAt(cx, contact.headRowY)) && !StopsSideways(body, tileAt(cx, contact.feetRowY)))
+        return true;
+
+    if (body->platformContactX == (movedRight ? CONTACT_LEFT : CONTACT_RIGHT)) {
+        CrushBody(body);
+        return false;
+    }
+
+    // The rows of map cells the box spans; the front's map column once put
+    // beside the platform.
+    const int top = int(body->exactY) / TILESIZE;
+    const int bottom = (int(body->exactY) + int(boxH)) / TILESIZE;
+    if (movedRight) {
+        MoveBodyTo(body, fleft + TILESIZE * c - boxW - CONTACT_GAP);
+        const int front = int(body->exactX) + int(boxW);
+        const int m = front >= ARENA_WRAP_INT ? (front - ARENA_WRAP_INT) / TILESIZE : front / TILESIZE;
+        if (MapColumnBlocks(m, top, bottom))
+            MoveBodyTo(body, float(TILESIZE * m) - boxW - CONTACT_GAP);
+    } else {
+        MoveBodyTo(body, fleft + TILESIZE * (c + 1) + CONTACT_GAP);
+        const int m = int(body->exactX) / TILESIZE;
+        if (MapColumnBlocks(m, top, bottom))
+            MoveBodyTo(body, float(TILESIZE * (m + 1)) + CONTACT_GAP);
+    }
+
+    body->prevX = platform.lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
+    body->platformContactX = movedRight ? CONTACT_RIGHT : CONTACT_LEFT;
+    stopped(movedRight);
+    return true;
+}
+
+// How a head bump turns a rising body's speed: a player bounces down at
+// half his speed, an object at its full speed; both take the platform's
+// own speed along.
+float HeadBounceVelY(const CPlayer *, float velY, float platformVelY)
+{
+    return HEAD_BOUNCE_FACTOR * velY + platformVelY;
+}
+
+float HeadBounceVelY(const IO_MovingObject *, float velY, float platformVelY)
+{
+    return platformVelY - velY;
+}
+
+// The stop under the platform both bodies share: one that stood on the
+// platform's top earlier this frame is crushed (false); otherwise it is put
+// just below tile row `row`, and a rising one bounces down.
+template <class Body>
+bool StopUnderPlatform(const MovingPlatform &platform, Body *body, int row)
+{
+    if (body->platformContactY == CONTACT_DOWN) {
+        CrushBody(body);
+        return false;
+    }
+    const float fy = platform.exactY, hh = platform.halfHeight, velY = platform.velY;
+    body->nextY = fy + CONTACT_GAP - hh + TILESIZE * (row + 1);
+    body->prevY = body->nextY - velY - STANDING_PULL;
+    body->platformContactY = CONTACT_UP;
+    if (body->velY < 0.0f) {
+        if (velY > 0.0f)
+            body->nextY += velY;
+        body->velY = CapFallingVelocity(HeadBounceVelY(body, body->velY, velY));
+    }
+    return true;
+}
+
+// The platform tiles under a box's left and right edge (platform-local xl
+// and xr) in the tile row at platform-local y.
+struct TileRow {
+    int row;
+    int32_t left, right;
+};
+
+// False when y is outside the platform.
+template <class TileAt>
+bool ReadTileRow(TileAt tileAt, int16_t pixelHeight, float xl, float xr, float y, TileRow &tiles)
+{
+    if (!Inside(y, pixelHeight))
+        return false;
+    tiles.row = int(y) / TILESIZE;
+    tiles.left = tileAt(xl, y);
+    tiles.right = tileAt(xr, y);
+    return true;
+}
+
 } // namespace
 
 // A box put 0.2 pixels beside a platform must not touch it: the bounds are
@@ -171,73 +314,22 @@ void MovingPlatform::collide(CPlayer *player)
     PlatformContact contact;
     if (!BeginPlatformContact(this, player, boxW, boxH, contact))
         return;
-    const float rvx = contact.rvx, rvy = contact.rvy;
-    const float headRowY = contact.headRowY, feetRowY = contact.feetRowY;
+    const float rvy = contact.rvy;
 
     const float fx = exactX, fy = exactY;
     const float hw = halfWidth, hh = halfHeight;
-    const float fleft = fx - hw;
-    float px = player->exactX;
     const float py = player->exactY;
     const float ny = player->nextY;
 
-    if (rvx > RELATIVE_DEADZONE || player->platformContactX == CONTACT_LEFT) {
-        float localX = px + boxW - fx + hw - (px >= PLAYER_WRAP_EDGE ? ARENA_WRAP : 0.0f);
-        if (Inside(localX, pixelWidth)) {
-            int16_t c = int16_t(int(localX) / TILESIZE);
-            float cx = float(c * TILESIZE);
-            if (IsSolidForPlayerSides(GetTileTypeAt(cx, headRowY)) ||
-                IsSolidForPlayerSides(GetTileTypeAt(cx, feetRowY))) {
-                if (player->platformContactX == CONTACT_LEFT) {
-                    player->KillPlayerMapHazard();
-                    return;
-                }
-                MoveBodyTo(player, fleft + TILESIZE * c - boxW - CONTACT_GAP);
+    const auto tileAt = [this](float x, float y) { return GetTileTypeAt(x, y); };
+    const bool alive = StopAtPlatformSide(*this, tileAt, player, contact, boxW, boxH, [player](bool movedRight) {
+        if (movedRight ? player->velX > 0.0f : player->velX < 0.0f)
+            player->velX = 0.0f;
+    });
+    if (!alive)
+        return;
 
-                int ix = int(player->exactX);
-                int m = player->exactX >= PLAYER_WRAP_EDGE ? (ix - (ARENA_WRAP_INT - PLAYER_BOX_WIDTH)) / TILESIZE
-                                                           : (ix + PLAYER_BOX_WIDTH) / TILESIZE;
-                int top = int(player->exactY) / TILESIZE;
-                int bottom = (int(player->exactY) + PLAYER_BOX_HEIGHT) / TILESIZE;
-                if (MapColumnBlocks(m, top, bottom)) {
-                    MoveBodyTo(player, float(TILESIZE * m) - boxW - CONTACT_GAP);
-                }
-
-                player->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
-                player->platformContactX = CONTACT_RIGHT;
-                if (player->velX > 0.0f)
-                    player->velX = 0.0f;
-            }
-        }
-    } else if (rvx < -RELATIVE_DEADZONE || player->platformContactX == CONTACT_RIGHT) {
-        float localX = px - fx + hw;
-        if (Inside(localX, pixelWidth)) {
-            int16_t c = int16_t(int(localX) / TILESIZE);
-            float cx = float(c * TILESIZE);
-            if (IsSolidForPlayerSides(GetTileTypeAt(cx, headRowY)) ||
-                IsSolidForPlayerSides(GetTileTypeAt(cx, feetRowY))) {
-                if (player->platformContactX == CONTACT_RIGHT) {
-                    player->KillPlayerMapHazard();
-                    return;
-                }
-                MoveBodyTo(player, fleft + TILESIZE * (c + 1) + CONTACT_GAP);
-
-                int m = int(player->exactX) / TILESIZE;
-                int top = int(player->exactY) / TILESIZE;
-                int bottom = (int(player->exactY) + PLAYER_BOX_HEIGHT) / TILESIZE;
-                if (MapColumnBlocks(m, top, bottom)) {
-                    MoveBodyTo(player, float(TILESIZE * (m + 1)) + CONTACT_GAP);
-                }
-
-                player->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
-                player->platformContactX = CONTACT_LEFT;
-                if (player->velX < 0.0f)
-                    player->velX = 0.0f;
-            }
-        }
-    }
-
-    px = player->exactX;
+    const float px = player->exactX;
     const float xl = px - fx + hw;
     const float xr = px > PLAYER_WRAP_EDGE ? px - PLAYER_WRAP_EDGE - fx + hw : px + boxW - fx + hw;
 
@@ -245,12 +337,11 @@ void MovingPlatform::collide(CPlayer *player)
 
     if (rvy < 0.0f) {
         const float top = (!player->inAir && player->platform != this) ? py : ny;
-        const float y = top - fy + hh;
-        if (!Inside(y, pixelHeight))
+        TileRow tiles;
+        if (!ReadTileRow(tileAt, pixelHeight, xl, xr, top - fy + hh, tiles))
             return;
-        const int r = int(y) / TILESIZE;
-        const int32_t tL = GetTileTypeAt(xl, y);
-        const int32_t tR = GetTileTypeAt(xr, y);
+        const int r = tiles.row;
+        const int32_t tL = tiles.left, tR = tiles.right;
 
         if (((tL | tR) & tile_solid) == 0) {
             const bool hazard = ((tL & tile_hazard) | (tR & tile_hazard)) != 0;
@@ -262,25 +353,14 @@ void MovingPlatform::collide(CPlayer *player)
             }
         }
 
-        if (player->platformContactY == CONTACT_DOWN) {
-            player->KillPlayerMapHazard();
+        if (!StopUnderPlatform(*this, player, r))
             return;
-        }
-        player->nextY = fy + CONTACT_GAP - hh + TILESIZE * (r + 1);
-        player->prevY = player->nextY - velY - STANDING_PULL;
-        player->platformContactY = CONTACT_UP;
-        if (player->velY < 0.0f) {
-            if (velY > 0.0f)
-                player->nextY += velY;
-            player->velY = CapFallingVelocity(HEAD_BOUNCE_FACTOR * player->velY + velY);
-        }
     } else {
-        const float y = ny + boxH - fy + hh;
-        if (!Inside(y, pixelHeight))
+        TileRow tiles;
+        if (!ReadTileRow(tileAt, pixelHeight, xl, xr, ny + boxH - fy + hh, tiles))
             return;
-        const int r = int(y) / TILESIZE;
-        const int32_t tL = GetTileTypeAt(xl, y);
-        const int32_t tR = GetTileTypeAt(xr, y);
+        const int r = tiles.row;
+        const int32_t tL = tiles.left, tR = tiles.right;
         const bool solidUnderFoot = IsSolidFloorForPlayer(tL) || IsSolidFloorForPlayer(tR);
 
         auto land = [&](bool onIce) {
@@ -337,112 +417,42 @@ void MovingPlatform::collide(IO_MovingObject *object)
     PlatformContact contact;
     if (!BeginPlatformContact(this, object, boxW, boxH, contact))
         return;
-    const float rvx = contact.rvx, rvy = contact.rvy;
-    const float headRowY = contact.headRowY, feetRowY = contact.feetRowY;
+    const float rvy = contact.rvy;
 
     const float fx = exactX, fy = exactY;
     const float hw = halfWidth, hh = halfHeight;
-    const float fleft = fx - hw;
-    float px = object->exactX;
     const float py = object->exactY;
     const float ny = object->nextY;
 
-    auto sideStopped = [&]() {
-        object->prevX = lastVelX >= 0.0f ? fx - SIDE_STOP_PREV_OFFSET : fx + SIDE_STOP_PREV_OFFSET;
+    const auto tileAt = [this](float x, float y) { return GetTileTypeAt(x, y); };
+    const bool alive = StopAtPlatformSide(*this, tileAt, object, contact, boxW, boxH, [object](bool movedRight) {
+        if (movedRight ? object->velX > 0.0f : object->velX < 0.0f)
+            object->velX = -object->velX;
         removeifprojectile(object, true, true);
         object->SideBounce();
-    };
+    });
+    if (!alive)
+        return;
 
-    if (rvx > RELATIVE_DEADZONE || object->platformContactX == CONTACT_LEFT) {
-        float localX = px + boxW - fx + hw - (px + boxW > ARENA_WRAP ? ARENA_WRAP : 0.0f);
-        if (Inside(localX, pixelWidth)) {
-            int16_t c = int16_t(int(localX) / TILESIZE);
-            float cx = float(c * TILESIZE);
-            if (IsSolidForObjectSides(GetTileTypeAt(cx, headRowY)) ||
-                IsSolidForObjectSides(GetTileTypeAt(cx, feetRowY))) {
-                if (object->platformContactX == CONTACT_LEFT) {
-                    object->KillObjectMapHazard();
-                    return;
-                }
-                MoveBodyTo(object, fleft + TILESIZE * c - boxW - CONTACT_GAP);
-
-                int ix = int(object->exactX);
-                int w = object->boxWidth;
-                int m = ix + w >= ARENA_WRAP_INT ? (ix + w - ARENA_WRAP_INT) / TILESIZE : (ix + w) / TILESIZE;
-                int top = int(object->exactY) / TILESIZE;
-                int bottom = (int(object->exactY) + object->boxHeight) / TILESIZE;
-                if (MapColumnBlocks(m, top, bottom)) {
-                    MoveBodyTo(object, float(TILESIZE * m) - boxW - CONTACT_GAP);
-                }
-
-                object->platformContactX = CONTACT_RIGHT;
-                if (object->velX > 0.0f)
-                    object->velX = -object->velX;
-                sideStopped();
-            }
-        }
-    } else if (rvx < -RELATIVE_DEADZONE || object->platformContactX == CONTACT_RIGHT) {
-        float localX = px - fx + hw;
-        if (Inside(localX, pixelWidth)) {
-            int16_t c = int16_t(int(localX) / TILESIZE);
-            float cx = float(c * TILESIZE);
-            if (IsSolidForObjectSides(GetTileTypeAt(cx, headRowY)) ||
-                IsSolidForObjectSides(GetTileTypeAt(cx, feetRowY))) {
-                if (object->platformContactX == CONTACT_RIGHT) {
-                    object->KillObjectMapHazard();
-                    return;
-                }
-                MoveBodyTo(object, fleft + TILESIZE * (c + 1) + CONTACT_GAP);
-
-                int m = int(object->exactX) / TILESIZE;
-                int top = int(object->exactY) / TILESIZE;
-                int bottom = (int(object->exactY) + object->boxHeight) / TILESIZE;
-                if (MapColumnBlocks(m, top, bottom)) {
-                    MoveBodyTo(object, float(TILESIZE * (m + 1)) + CONTACT_GAP);
-                }
-
-                object->platformContactX = CONTACT_LEFT;
-                if (object->velX < 0.0f)
-                    object->velX = -object->velX;
-                sideStopped();
-            }
-        }
-    }
-
-    px = object->exactX;
+    const float px = object->exactX;
     const float xl = px - fx + hw;
     const float xr = px + boxW > ARENA_WRAP ? px + boxW - ARENA_WRAP - fx + hw : px + boxW - fx + hw;
 
     if (rvy < 0.0f) {
         const float top = (!object->inAir && object->platform != this) ? py : ny;
-        const float y = top - fy + hh;
-        if (!Inside(y, pixelHeight))
+        TileRow tiles;
+        if (!ReadTileRow(tileAt, pixelHeight, xl, xr, top - fy + hh, tiles))
             return;
-        const int r = int(y) / TILESIZE;
-        const int32_t tL = GetTileTypeAt(xl, y);
-        const int32_t tR = GetTileTypeAt(xr, y);
-        if (((tL | tR) & 5) == 0)
+        if (((tiles.left | tiles.right) & 5) == 0)
             return;
-
-        if (object->platformContactY == CONTACT_DOWN) {
-            object->KillObjectMapHazard();
+        if (!StopUnderPlatform(*this, object, tiles.row))
             return;
-        }
-        object->nextY = fy + CONTACT_GAP - hh + TILESIZE * (r + 1);
-        object->prevY = object->nextY - velY - STANDING_PULL;
-        object->platformContactY = CONTACT_UP;
-        if (object->velY < 0.0f) {
-            if (velY > 0.0f)
-                object->nextY += velY;
-            object->velY = CapFallingVelocity(velY - object->velY);
-        }
     } else {
-        const float y = ny + boxH - fy + hh;
-        if (!Inside(y, pixelHeight))
+        TileRow tiles;
+        if (!ReadTileRow(tileAt, pixelHeight, xl, xr, ny + boxH - fy + hh, tiles))
             return;
-        const int r = int(y) / TILESIZE;
-        const int32_t tL = GetTileTypeAt(xl, y);
-        const int32_t tR = GetTileTypeAt(xr, y);
+        const int r = tiles.row;
+        const int32_t tL = tiles.left, tR = tiles.right;
 
         auto land = [&](bool onIce) {
             if (object->platformContactY == CONTACT_UP) {
