@@ -140,8 +140,7 @@ class CPlayer
     virtual void KillPlayerMapHazard();
 
     // ---- steps of move owned by the power-up, secret-input and award code
-    // (stand-ins until those land: player_items_standin.cpp,
-    // player_secrets_standin.cpp, player_awards_standin.cpp) ----
+    // (player_items.cpp, player_secrets.cpp, player_awards.cpp) ----
     // Hidden inputs; counts the Down hold (`downHeldFrames`).
     void updateSecretInputs();
     // The stored-item ring of a ready player.
