@@ -5,17 +5,12 @@
 #include <cstdint>
 
 #include "menu/menu.h"
+#include "menu/titlebar.h"
 
 class MI_Button;
 class MI_Image;
 class MI_Text;
 class UI_Menu;
-
-struct TitleBar {
-    MI_Image *left;
-    MI_Image *right;
-    MI_Text *title;
-};
 
 // Adds the two halves of the bar and the centred title as non-controls.
 TitleBar AddTitleBar(UI_Menu &menu, const char *title);

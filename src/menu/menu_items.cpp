@@ -21,8 +21,7 @@ constexpr int SLOTS_PER_COLUMN = 10;
 constexpr int16_t ITEM_LEFT_X = 50, ITEM_RIGHT_X = 345, ITEM_FIRST_Y = 44, ITEM_STEP_Y = 38, ITEM_WIDTH = 245;
 constexpr int16_t RESTORE_X = 220, RESTORE_Y = 432;
 
-constexpr int16_t ITEM_SETTINGS_LABEL_COLUMN = 180;
-constexpr int16_t RESET_STORED_Y = 320;
+constexpr int16_t ITEM_SETTINGS_FIRST_Y = 120, ITEM_SETTINGS_LABEL_COLUMN = 180;
 
 constexpr int16_t WEAPON_LEFT_X = 10, WEAPON_RIGHT_X = 325, WEAPON_WIDTH = 305, WEAPON_LABEL_COLUMN = 105;
 constexpr int16_t LARGE_FONT = 1;
@@ -77,8 +76,7 @@ void Menu::CreateItemMenus()
         itemWeightSliders[kind] =
             WeightSlider(&spr_storedpoweruplarge, kind, x, y, ITEM_WIDTH, &game_values.powerupWeights[kind]);
     }
-    itemSelectionBackButton = CreateBackButton();
-    itemSelectionBackButton->activateCode = menucode_back_to_options;
+    itemSelectionBackButton = BackButton(menucode_back_to_options);
     itemRestoreDefaultsButton =
         new MI_Button(&spr_selectfield, RESTORE_X, RESTORE_Y, "Restore Defaults", ITEM_WIDTH, justify_center);
     itemRestoreDefaultsButton->activateCode = menucode_restore_defaults;
@@ -98,37 +96,26 @@ void Menu::CreateItemMenus()
     itemSelectionMenu.AddControl(itemRestoreDefaultsButton, S(lastLeft), S(firstRight), nullptr,
                                  itemSelectionBackButton);
     itemSelectionMenu.AddControl(itemSelectionBackButton, S(lastRight), S(0), itemRestoreDefaultsButton, nullptr);
-    TitleBar bar = AddTitleBar(itemSelectionMenu, "Item Selection Menu");
-    itemSelectionHeaderLeft = bar.left;
-    itemSelectionHeaderRight = bar.right;
-    itemSelectionTitle = bar.title;
+    itemSelectionTitleBar = AddTitleBar(itemSelectionMenu, "Item Selection Menu");
     restoreItemsDialog = CreateDialog(itemSelectionMenu, "Are You", "Sure?", menucode_restore_defaults_yes,
                                       menucode_restore_defaults_no);
     AddDialogButtons(itemSelectionMenu, restoreItemsDialog);
     FinishScreen(itemSelectionMenu, S(0), menucode_back_to_options);
 
     // "Item Settings Menu".
-    const int16_t c = ITEM_SETTINGS_LABEL_COLUMN;
-    itemStoredUseField = StandardField(120, "Stored Use", c, STORED_USE_CHOICES, &game_values.storedUseSpeed);
-    itemSpawnField = StandardField(160, "Item Spawn", c, ITEM_SPAWN_CHOICES, &game_values.itemSpawnTime);
-    itemSwapStyleField = StandardField(200, "Swap Style", c, SWAP_STYLE_CHOICES, &game_values.swapStyle);
-    itemBonusWheelField = StandardField(240, "Bonus Wheel", c, BONUS_WHEEL_CHOICES, &game_values.bonusWheelMode);
+    SettingsColumn itemSettings(ITEM_SETTINGS_FIRST_Y, ITEM_SETTINGS_LABEL_COLUMN);
+    itemStoredUseField = itemSettings.field("Stored Use", STORED_USE_CHOICES, &game_values.storedUseSpeed);
+    itemSpawnField = itemSettings.field("Item Spawn", ITEM_SPAWN_CHOICES, &game_values.itemSpawnTime);
+    itemSwapStyleField = itemSettings.field("Swap Style", SWAP_STYLE_CHOICES, &game_values.swapStyle);
+    itemBonusWheelField = itemSettings.field("Bonus Wheel", BONUS_WHEEL_CHOICES, &game_values.bonusWheelMode);
     itemBonusItemField =
-        SwitchField(280, "Bonus Item", c, &game_values.keepBonusPowerup, "Until Next Spin", "Keep Always");
-    itemResetStoredButton = new MI_StoredPowerupResetButton(&spr_selectfield, SETTINGS_FIELD_X, RESET_STORED_Y,
-                                                            "Reset Stored Items", SETTINGS_FIELD_WIDTH, justify_left);
+        itemSettings.onOff("Bonus Item", &game_values.keepBonusPowerup, "Until Next Spin", "Keep Always");
+    itemResetStoredButton =
+        itemSettings.add(new MI_StoredPowerupResetButton(&spr_selectfield, SETTINGS_FIELD_X, itemSettings.y(),
+                                                         "Reset Stored Items", SETTINGS_FIELD_WIDTH, justify_left));
     itemResetStoredButton->activateCode = menucode_reset_stored_items;
-    itemSettingsBackButton = CreateBackButton();
-    itemSettingsBackButton->activateCode = menucode_back_to_options;
-    AddListNavigation(itemSettingsMenu,
-                      {itemStoredUseField, itemSpawnField, itemSwapStyleField, itemBonusWheelField, itemBonusItemField,
-                       itemResetStoredButton},
-                      itemSettingsBackButton);
-    bar = AddTitleBar(itemSettingsMenu, "Item Settings Menu");
-    itemSettingsHeaderLeft = bar.left;
-    itemSettingsHeaderRight = bar.right;
-    itemSettingsTitle = bar.title;
-    FinishScreen(itemSettingsMenu, itemStoredUseField, menucode_back_to_options);
+    itemSettingsBackButton = BackButton(menucode_back_to_options);
+    itemSettingsTitleBar = itemSettings.finish(itemSettingsMenu, itemSettingsBackButton, "Item Settings Menu");
 
     // "Projectile & Weapon Options Menu": a left and a right column.
     const int16_t l = WEAPON_LEFT_X, r = WEAPON_RIGHT_X;
@@ -153,8 +140,7 @@ void Menu::CreateItemMenus()
     hammerLimitField = WeaponField(r, 200, "Limit", WEAPON_LIMIT_CHOICES, &game_values.hammerLimit);
     shellLifeField = WeaponField(r, 280, "Life", THROWN_LIFE_CHOICES, &game_values.shellLifetime);
     blueBlockLifeField = WeaponField(r, 360, "Life", THROWN_LIFE_CHOICES, &game_values.throwBlockLifetime);
-    weaponOptionsBackButton = CreateBackButton();
-    weaponOptionsBackButton->activateCode = menucode_back_to_options;
+    weaponOptionsBackButton = BackButton(menucode_back_to_options);
 
     // One Up/Down chain through both columns and "Back"; Left and Right
     // cross to the field beside.
@@ -187,9 +173,6 @@ void Menu::CreateItemMenus()
     blueBlockText = GroupText("Blue Block", r, 330);
     for (MI_Text *text : {fireballText, featherText, boomerangText, hammerText, shellText, blueBlockText})
         weaponOptionsMenu.AddNonControl(text);
-    bar = AddTitleBar(weaponOptionsMenu, "Projectile & Weapon Options Menu");
-    weaponOptionsHeaderLeft = bar.left;
-    weaponOptionsHeaderRight = bar.right;
-    weaponOptionsTitle = bar.title;
+    weaponOptionsTitleBar = AddTitleBar(weaponOptionsMenu, "Projectile & Weapon Options Menu");
     FinishScreen(weaponOptionsMenu, fireballLifeField, menucode_back_to_options);
 }

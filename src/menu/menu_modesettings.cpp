@@ -4,8 +4,6 @@
 
 #include "menu/menu.h"
 
-#include <vector>
-
 #include "match/gamemode.h"
 #include "menu/menu_build.h"
 #include "menu/settings_build.h"
@@ -36,9 +34,11 @@ enum ModeScreen : int {
 };
 
 constexpr int16_t MODE_LABEL_COLUMN = 180;
-constexpr int16_t ENEMY_SLIDER_STEP_Y = 40;
-constexpr int16_t STOMP_SLIDERS_Y = 200, SURVIVAL_SLIDERS_Y = 120;
-constexpr int16_t CTF_SPEED_Y = 140, CTF_SPEED_LABEL_INDENT = 380;
+// The first row of each screen.
+constexpr int16_t JAIL_FIRST_Y = 200, COINS_FIRST_Y = 200, STOMP_FIRST_Y = 160, CTF_FIRST_Y = 140;
+constexpr int16_t CHICKEN_FIRST_Y = 220, TAG_FIRST_Y = 220, STAR_FIRST_Y = 200, DOMINATION_FIRST_Y = 120;
+constexpr int16_t KOTH_FIRST_Y = 200, RACE_FIRST_Y = 180, FRENZY_FIRST_Y = 60, SURVIVAL_FIRST_Y = 120;
+constexpr int16_t CTF_SPEED_LABEL_INDENT = 380;
 constexpr int16_t ON_DEATH_X = 120, ON_DEATH_Y = 210;
 constexpr int16_t LARGE_FONT = 1;
 constexpr int FRENZY_CARDS_PER_COLUMN = 6;
@@ -93,31 +93,15 @@ const Choice FRENZY_RATE_CHOICES[] = {{"Instant", 0},      {"1 Second", 62},    
 const Choice SURVIVAL_DENSITY_CHOICES[] = {
     {"Very Low", 40}, {"Low", 30}, {"Medium", 20}, {"High", 15}, {"Very High", 10}};
 
-template <size_t N>
-MI_SelectField *ModeField(int16_t y, const char *title, const Choice (&choices)[N], int16_t *target)
+// The rows of a mode's screen.
+SettingsColumn ModeColumn(int16_t firstY)
 {
-    return StandardField(y, title, MODE_LABEL_COLUMN, choices, target);
-}
-
-MI_SelectField *ModeSwitch(int16_t y, const char *title, uint8_t *target, const char *offLabel = "Off",
-                           const char *onLabel = "On")
-{
-    return SwitchField(y, title, MODE_LABEL_COLUMN, target, offLabel, onLabel);
+    return SettingsColumn(firstY, MODE_LABEL_COLUMN);
 }
 
 MI_Button *ModeBackButton()
 {
-    MI_Button *back = CreateBackButton();
-    back->activateCode = menucode_mode_settings_back;
-    return back;
-}
-
-// A screen of the common form: a column over "Back", then the title bar.
-void BuildModeScreen(UI_Menu &menu, const std::vector<UI_Control *> &column, MI_Button *back, const char *title)
-{
-    AddListNavigation(menu, column, back);
-    AddTitleBar(menu, title);
-    FinishScreen(menu, column.front(), menucode_mode_settings_back);
+    return BackButton(menucode_mode_settings_back);
 }
 
 } // namespace
@@ -126,100 +110,89 @@ void Menu::CreateModeSettingsMenus()
 {
     GameModeOptions &o = game_values.modeOptions;
 
-    jailFreeTimerField = ModeField(200, "Free Timer", JAIL_FREE_CHOICES, &o.jail.timeFree);
-    jailTagFreeField = ModeSwitch(240, "Tag Free", &o.jail.tagFree);
+    SettingsColumn jail = ModeColumn(JAIL_FIRST_Y);
+    jailFreeTimerField = jail.field("Free Timer", JAIL_FREE_CHOICES, &o.jail.timeFree);
+    jailTagFreeField = jail.onOff("Tag Free", &o.jail.tagFree);
     jailBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_jail], {jailFreeTimerField, jailTagFreeField}, jailBackButton,
-                    "Jail Mode Menu");
+    jail.finish(modeSettingsMenus[settings_jail], jailBackButton, "Jail Mode Menu");
 
-    coinsPenaltyField = ModeSwitch(200, "Penalty", &o.coins.penalty);
-    coinsQuantityField = ModeField(240, "Quantity", COIN_QUANTITY_CHOICES, &o.coins.quantity);
+    SettingsColumn coins = ModeColumn(COINS_FIRST_Y);
+    coinsPenaltyField = coins.onOff("Penalty", &o.coins.penalty);
+    coinsQuantityField = coins.field("Quantity", COIN_QUANTITY_CHOICES, &o.coins.quantity);
     coinsBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_coins], {coinsPenaltyField, coinsQuantityField}, coinsBackButton,
-                    "Coin Collection Mode Menu");
+    coins.finish(modeSettingsMenus[settings_coins], coinsBackButton, "Coin Collection Mode Menu");
 
-    stompRateField = ModeField(160, "Rate", STOMP_RATE_CHOICES, &o.stomp.rate);
-    std::vector<UI_Control *> stompColumn = {stompRateField};
-    for (int16_t k = 0; k < NUM_STOMP_ENEMIES; k++) {
-        stompEnemySliders[k] = WeightSlider(&menu_stomp, k, SETTINGS_FIELD_X,
-                                            static_cast<int16_t>(STOMP_SLIDERS_Y + ENEMY_SLIDER_STEP_Y * k),
-                                            SETTINGS_FIELD_WIDTH, &o.stomp.enemyWeights[k]);
-        stompColumn.push_back(stompEnemySliders[k]);
-    }
+    SettingsColumn stomp = ModeColumn(STOMP_FIRST_Y);
+    stompRateField = stomp.field("Rate", STOMP_RATE_CHOICES, &o.stomp.rate);
+    for (int16_t k = 0; k < NUM_STOMP_ENEMIES; k++)
+        stompEnemySliders[k] = stomp.add(WeightSlider(&menu_stomp, k, SETTINGS_FIELD_X, stomp.y(),
+                                                      SETTINGS_FIELD_WIDTH, &o.stomp.enemyWeights[k]));
     stompBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_stomp], stompColumn, stompBackButton, "Stomp Mode Menu");
+    stomp.finish(modeSettingsMenus[settings_stomp], stompBackButton, "Stomp Mode Menu");
 
-    ctfSpeedSlider = new MI_SliderField(&spr_selectfield, &menu_slider_bar, SETTINGS_FIELD_X, CTF_SPEED_Y, "Speed",
-                                        SETTINGS_FIELD_WIDTH, MODE_LABEL_COLUMN, CTF_SPEED_LABEL_INDENT);
-    for (const Choice &choice : CTF_SPEED_CHOICES)
-        ctfSpeedSlider->Add(choice.label, choice.value, "", false, false);
-    ctfSpeedSlider->noWrap = true;
-    ctfSpeedSlider->shortTarget = &o.captureTheFlag.baseSpeed;
-    ctfSpeedSlider->SetKey(o.captureTheFlag.baseSpeed);
-    ctfTouchReturnField = ModeSwitch(180, "Touch Return", &o.captureTheFlag.touchReturn);
-    ctfPointMoveField = ModeSwitch(220, "Point Move", &o.captureTheFlag.pointMove);
-    ctfAutoReturnField = ModeField(260, "Auto Return", CTF_AUTO_RETURN_CHOICES, &o.captureTheFlag.autoReturn);
-    ctfNeedHomeField = ModeSwitch(300, "Need Home", &o.captureTheFlag.homeScore);
+    SettingsColumn ctf = ModeColumn(CTF_FIRST_Y);
+    ctfSpeedSlider = ctf.add(ChoiceSlider(ctf.y(), "Speed", MODE_LABEL_COLUMN, CTF_SPEED_LABEL_INDENT,
+                                          CTF_SPEED_CHOICES, &o.captureTheFlag.baseSpeed));
+    ctfTouchReturnField = ctf.onOff("Touch Return", &o.captureTheFlag.touchReturn);
+    ctfPointMoveField = ctf.onOff("Point Move", &o.captureTheFlag.pointMove);
+    ctfAutoReturnField = ctf.field("Auto Return", CTF_AUTO_RETURN_CHOICES, &o.captureTheFlag.autoReturn);
+    ctfNeedHomeField = ctf.onOff("Need Home", &o.captureTheFlag.homeScore);
     ctfBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_ctf],
-                    {ctfSpeedSlider, ctfTouchReturnField, ctfPointMoveField, ctfAutoReturnField, ctfNeedHomeField},
-                    ctfBackButton, "Capture The Flag Mode Menu");
+    ctf.finish(modeSettingsMenus[settings_ctf], ctfBackButton, "Capture The Flag Mode Menu");
 
-    chickenShowTargetField = ModeSwitch(220, "Show Target", &o.chicken.showTarget);
+    SettingsColumn chicken = ModeColumn(CHICKEN_FIRST_Y);
+    chickenShowTargetField = chicken.onOff("Show Target", &o.chicken.showTarget);
     chickenBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_chicken], {chickenShowTargetField}, chickenBackButton,
-                    "Chicken Mode Menu");
+    chicken.finish(modeSettingsMenus[settings_chicken], chickenBackButton, "Chicken Mode Menu");
 
-    tagTouchTagField = ModeSwitch(220, "Touch Tag", &o.tag.tagOnTouch);
+    SettingsColumn tag = ModeColumn(TAG_FIRST_Y);
+    tagTouchTagField = tag.onOff("Touch Tag", &o.tag.tagOnTouch);
     tagBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_tag], {tagTouchTagField}, tagBackButton, "Tag Mode Menu");
+    tag.finish(modeSettingsMenus[settings_tag], tagBackButton, "Tag Mode Menu");
 
-    starTimeField = ModeField(200, "Time", STAR_TIME_CHOICES, &o.star.time);
-    starTypeField = ModeSwitch(240, "Star Type", &o.star.shine, "Ztar", "Shine");
+    SettingsColumn star = ModeColumn(STAR_FIRST_Y);
+    starTimeField = star.field("Time", STAR_TIME_CHOICES, &o.star.time);
+    starTypeField = star.onOff("Star Type", &o.star.shine, "Ztar", "Shine");
     starBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_star], {starTimeField, starTypeField}, starBackButton, "Star Mode Menu");
+    star.finish(modeSettingsMenus[settings_star], starBackButton, "Star Mode Menu");
 
-    dominationQuantityField = ModeField(120, "Quantity", DOMINATION_QUANTITY_CHOICES, &o.domination.quantity);
-    dominationRelocateField = ModeField(160, "Relocate", RELOCATE_CHOICES, &o.domination.relocationFrequency);
-    dominationLoseBasesField = ModeSwitch(240, "Lose Bases", &o.domination.loseOnDeath);
-    dominationMoveBasesField = ModeSwitch(280, "Move Bases", &o.domination.relocateOnDeath);
-    dominationStealBasesField = ModeSwitch(320, "Steal Bases", &o.domination.stealOnDeath);
+    // The "On Death" heading stands in the empty row.
+    SettingsColumn domination = ModeColumn(DOMINATION_FIRST_Y);
+    dominationQuantityField = domination.field("Quantity", DOMINATION_QUANTITY_CHOICES, &o.domination.quantity);
+    dominationRelocateField = domination.field("Relocate", RELOCATE_CHOICES, &o.domination.relocationFrequency);
+    domination.skip();
+    dominationLoseBasesField = domination.onOff("Lose Bases", &o.domination.loseOnDeath);
+    dominationMoveBasesField = domination.onOff("Move Bases", &o.domination.relocateOnDeath);
+    dominationStealBasesField = domination.onOff("Steal Bases", &o.domination.stealOnDeath);
     dominationBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_domination],
-                    {dominationQuantityField, dominationRelocateField, dominationLoseBasesField,
-                     dominationMoveBasesField, dominationStealBasesField},
-                    dominationBackButton, "Domination Mode Menu");
+    domination.finish(modeSettingsMenus[settings_domination], dominationBackButton, "Domination Mode Menu");
     dominationOnDeathText = new MI_Text("On Death", ON_DEATH_X, ON_DEATH_Y, 0, LARGE_FONT, text_left);
     modeSettingsMenus[settings_domination].AddNonControl(dominationOnDeathText);
 
-    kothSizeField = ModeField(200, "Size", KOTH_SIZE_CHOICES, &o.kingOfTheHill.areaSize);
-    kothRelocateField = ModeField(240, "Relocate", RELOCATE_CHOICES, &o.kingOfTheHill.relocationFrequency);
+    SettingsColumn koth = ModeColumn(KOTH_FIRST_Y);
+    kothSizeField = koth.field("Size", KOTH_SIZE_CHOICES, &o.kingOfTheHill.areaSize);
+    kothRelocateField = koth.field("Relocate", RELOCATE_CHOICES, &o.kingOfTheHill.relocationFrequency);
     kothBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_koth], {kothSizeField, kothRelocateField}, kothBackButton,
-                    "King of the Hill Mode Menu");
+    koth.finish(modeSettingsMenus[settings_koth], kothBackButton, "King of the Hill Mode Menu");
 
-    raceQuantityField = ModeField(180, "Quantity", RACE_QUANTITY_CHOICES, &o.race.quantity);
-    raceSpeedField = ModeField(220, "Speed", SPEED_CHOICES, &o.race.speed);
-    racePenaltyField = ModeField(260, "Penalty", RACE_PENALTY_CHOICES, &o.race.penalty);
+    SettingsColumn race = ModeColumn(RACE_FIRST_Y);
+    raceQuantityField = race.field("Quantity", RACE_QUANTITY_CHOICES, &o.race.quantity);
+    raceSpeedField = race.field("Speed", SPEED_CHOICES, &o.race.speed);
+    racePenaltyField = race.field("Penalty", RACE_PENALTY_CHOICES, &o.race.penalty);
     raceBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_race], {raceQuantityField, raceSpeedField, racePenaltyField},
-                    raceBackButton, "Race Mode Menu");
+    race.finish(modeSettingsMenus[settings_race], raceBackButton, "Race Mode Menu");
 
     CreateFrenzySettingsMenu();
 
-    std::vector<UI_Control *> survivalColumn;
-    for (int16_t k = 0; k < NUM_SURVIVAL_ENEMIES; k++) {
-        survivalEnemySliders[k] = WeightSlider(&menu_survival, k, SETTINGS_FIELD_X,
-                                               static_cast<int16_t>(SURVIVAL_SLIDERS_Y + ENEMY_SLIDER_STEP_Y * k),
-                                               SETTINGS_FIELD_WIDTH, &o.survival.enemyWeights[k]);
-        survivalColumn.push_back(survivalEnemySliders[k]);
-    }
-    survivalDensityField = ModeField(240, "Density", SURVIVAL_DENSITY_CHOICES, &o.survival.density);
-    survivalSpeedField = ModeField(280, "Speed", SPEED_CHOICES, &o.survival.speed);
-    survivalShieldField = ModeSwitch(320, "Shield", &o.survival.shield);
-    survivalColumn.insert(survivalColumn.end(), {survivalDensityField, survivalSpeedField, survivalShieldField});
+    SettingsColumn survival = ModeColumn(SURVIVAL_FIRST_Y);
+    for (int16_t k = 0; k < NUM_SURVIVAL_ENEMIES; k++)
+        survivalEnemySliders[k] = survival.add(WeightSlider(&menu_survival, k, SETTINGS_FIELD_X, survival.y(),
+                                                            SETTINGS_FIELD_WIDTH, &o.survival.enemyWeights[k]));
+    survivalDensityField = survival.field("Density", SURVIVAL_DENSITY_CHOICES, &o.survival.density);
+    survivalSpeedField = survival.field("Speed", SPEED_CHOICES, &o.survival.speed);
+    survivalShieldField = survival.onOff("Shield", &o.survival.shield);
     survivalBackButton = ModeBackButton();
-    BuildModeScreen(modeSettingsMenus[settings_survival], survivalColumn, survivalBackButton, "Survival Mode Menu");
+    survival.finish(modeSettingsMenus[settings_survival], survivalBackButton, "Survival Mode Menu");
 }
 
 // The frenzy screen has two columns of card sliders with their own links.
@@ -228,9 +201,11 @@ void Menu::CreateFrenzySettingsMenu()
     FrenzyModeOptions &frenzy = game_values.modeOptions.frenzy;
     UI_Menu &menu = modeSettingsMenus[settings_frenzy];
 
-    frenzyLimitField = ModeField(60, "Limit", FRENZY_LIMIT_CHOICES, &frenzy.quantity);
-    frenzyRateField = ModeField(100, "Rate", FRENZY_RATE_CHOICES, &frenzy.rate);
-    frenzyStoreShellsField = ModeSwitch(140, "Store Shells", &frenzy.storedShells);
+    // The rows above the cards; their links are set below.
+    SettingsColumn rows = ModeColumn(FRENZY_FIRST_Y);
+    frenzyLimitField = rows.field("Limit", FRENZY_LIMIT_CHOICES, &frenzy.quantity);
+    frenzyRateField = rows.field("Rate", FRENZY_RATE_CHOICES, &frenzy.rate);
+    frenzyStoreShellsField = rows.onOff("Store Shells", &frenzy.storedShells);
     for (int16_t k = 0; k < NUM_FRENZY_CARDS; k++) {
         const bool left = k < FRENZY_CARDS_PER_COLUMN;
         const int16_t row = static_cast<int16_t>(k % FRENZY_CARDS_PER_COLUMN);

@@ -14,11 +14,12 @@
 
 namespace {
 
-constexpr int16_t OPTIONS_X = 120, OPTIONS_FIRST_Y = 80, OPTIONS_STEP_Y = 40, OPTIONS_WIDTH = 400;
-constexpr int16_t GAMEPLAY_LABEL_COLUMN = 180;
-constexpr int16_t TEAM_LABEL_COLUMN = 150;
-constexpr int16_t GRAPHICS_LABEL_COLUMN = 150;
-constexpr int16_t SOUND_LABEL_COLUMN = 150;
+constexpr int16_t OPTIONS_FIRST_Y = 80;
+// Each screen's first row and label column.
+constexpr int16_t GAMEPLAY_FIRST_Y = 80, GAMEPLAY_LABEL_COLUMN = 180;
+constexpr int16_t TEAM_FIRST_Y = 200, TEAM_LABEL_COLUMN = 150;
+constexpr int16_t GRAPHICS_FIRST_Y = 60, GRAPHICS_LABEL_COLUMN = 150;
+constexpr int16_t SOUND_FIRST_Y = 120, SOUND_LABEL_COLUMN = 150;
 constexpr int16_t VOLUME_LABEL_INDENT = 384;
 
 const Choice RESPAWN_CHOICES[] = {
@@ -56,32 +57,20 @@ const Choice SCORE_CHOICES[] = {{"Top", 0}, {"Bottom", 1}, {"Corners", 2}};
 const Choice VOLUME_CHOICES[] = {{"Off", 0}, {"1", 16}, {"2", 32},  {"3", 48},  {"4", 64},
                                  {"5", 80},  {"6", 96}, {"7", 112}, {"Max", 128}};
 
-MI_Button *OptionsButton(int index, const char *label, MenuCodeEnum code)
+// A button of "Options Menu", as wide as a standard field, placed as the
+// next row of the column.
+MI_Button *OptionsButton(SettingsColumn &column, const char *label, MenuCodeEnum code)
 {
-    MI_Button *button = new MI_Button(&spr_selectfield, OPTIONS_X,
-                                      static_cast<int16_t>(OPTIONS_FIRST_Y + OPTIONS_STEP_Y * index), label,
-                                      OPTIONS_WIDTH, justify_center);
+    MI_Button *button = new MI_Button(&spr_selectfield, SETTINGS_FIELD_X, column.y(), label, SETTINGS_FIELD_WIDTH,
+                                      justify_center);
     button->activateCode = code;
-    return button;
-}
-
-MI_Button *BackButton(MenuCodeEnum code)
-{
-    MI_Button *back = CreateBackButton();
-    back->activateCode = code;
-    return back;
+    return column.add(button);
 }
 
 MI_SliderField *VolumeSlider(int16_t y, const char *title, int16_t *volume, MenuCodeEnum code)
 {
-    MI_SliderField *slider = new MI_SliderField(&spr_selectfield, &menu_slider_bar, SETTINGS_FIELD_X, y, title,
-                                                SETTINGS_FIELD_WIDTH, SOUND_LABEL_COLUMN, VOLUME_LABEL_INDENT);
-    for (const Choice &choice : VOLUME_CHOICES)
-        slider->Add(choice.label, choice.value, "", false, false);
-    slider->noWrap = true;
-    slider->shortTarget = volume;
+    MI_SliderField *slider = ChoiceSlider(y, title, SOUND_LABEL_COLUMN, VOLUME_LABEL_INDENT, VOLUME_CHOICES, volume);
     slider->changeCode = code;
-    slider->SetKey(*volume);
     return slider;
 }
 
@@ -90,111 +79,77 @@ MI_SliderField *VolumeSlider(int16_t y, const char *title, int16_t *volume, Menu
 void Menu::CreateOptionsMenus()
 {
     // "Options Menu": the eight buttons in a column above "Back".
-    optionsGameplayButton = OptionsButton(0, "Gameplay", menucode_open_gameplay_options);
-    optionsTeamButton = OptionsButton(1, "Team", menucode_open_team_options);
-    optionsItemSelectionButton = OptionsButton(2, "Item Selection", menucode_open_item_selection);
-    optionsItemSettingsButton = OptionsButton(3, "Item Settings", menucode_open_item_settings);
-    optionsWeaponsButton = OptionsButton(4, "Weapons & Projectiles", menucode_open_weapon_options);
-    optionsGraphicsButton = OptionsButton(5, "Graphics", menucode_open_graphics_options);
+    SettingsColumn options(OPTIONS_FIRST_Y, 0);
+    optionsGameplayButton = OptionsButton(options, "Gameplay", menucode_open_gameplay_options);
+    optionsTeamButton = OptionsButton(options, "Team", menucode_open_team_options);
+    optionsItemSelectionButton = OptionsButton(options, "Item Selection", menucode_open_item_selection);
+    optionsItemSettingsButton = OptionsButton(options, "Item Settings", menucode_open_item_settings);
+    optionsWeaponsButton = OptionsButton(options, "Weapons & Projectiles", menucode_open_weapon_options);
+    optionsGraphicsButton = OptionsButton(options, "Graphics", menucode_open_graphics_options);
     // Without sounds the sound screen cannot be opened, for the whole run.
-    optionsSoundButton = OptionsButton(6, "Sound", game_values.soundAvailable ? menucode_open_sound_options
-                                                                               : menucode_none);
+    optionsSoundButton = OptionsButton(options, "Sound", game_values.soundAvailable ? menucode_open_sound_options
+                                                                                     : menucode_none);
     if (!game_values.soundAvailable)
         optionsSoundButton->sprite = &spr_selectfielddisabled;
-    optionsRefreshMapsButton = OptionsButton(7, "Refresh Maps", menucode_refresh_maps);
+    optionsRefreshMapsButton = OptionsButton(options, "Refresh Maps", menucode_refresh_maps);
     optionsBackButton = BackButton(menucode_back_to_main);
-    AddListNavigation(optionsMenu,
-                      {optionsGameplayButton, optionsTeamButton, optionsItemSelectionButton, optionsItemSettingsButton,
-                       optionsWeaponsButton, optionsGraphicsButton, optionsSoundButton, optionsRefreshMapsButton},
-                      optionsBackButton);
-    TitleBar bar = AddTitleBar(optionsMenu, "Options Menu");
-    optionsHeaderLeft = bar.left;
-    optionsHeaderRight = bar.right;
-    optionsTitle = bar.title;
+    optionsTitleBar = options.finish(optionsMenu, optionsBackButton, "Options Menu");
     refreshDialog = CreateDialog(optionsMenu, "Are You", "Sure?", menucode_refresh_maps_yes, menucode_refresh_maps_no);
     AddDialogButtons(optionsMenu, refreshDialog);
-    FinishScreen(optionsMenu, optionsGameplayButton, menucode_back_to_main);
 
     // "Gameplay Options Menu".
-    const int16_t g = GAMEPLAY_LABEL_COLUMN;
-    gameplayRespawnField = StandardField(80, "Respawn", g, RESPAWN_CHOICES, &game_values.respawnDelay);
-    gameplayShieldField = StandardField(120, "Shield", g, SHIELD_CHOICES, &game_values.shieldTime);
-    gameplayBoundsTimeField =
-        StandardField(160, "Bounds Time", g, BOUNDS_TIME_CHOICES, &game_values.outOfBoundsTime);
-    gameplayWarpLocksField = StandardField(200, "Warp Locks", g, WARP_LOCK_CHOICES, &game_values.warpLockTime);
-    gameplayBotsField = StandardField(240, "Bots", g, BOT_CHOICES, &game_values.botDifficulty);
-    gameplayFrameLimitField = StandardField(280, "Frame Limit", g, FRAME_LIMIT_CHOICES, &game_values.frameDelayMs);
-    gameplayPointSpeedField = StandardField(320, "Point Speed", g, POINT_SPEED_CHOICES, &game_values.pointSpeed);
-    gameplaySecretsField = SwitchField(360, "Secrets", g, &game_values.secretsEnabled);
+    SettingsColumn gameplay(GAMEPLAY_FIRST_Y, GAMEPLAY_LABEL_COLUMN);
+    gameplayRespawnField = gameplay.field("Respawn", RESPAWN_CHOICES, &game_values.respawnDelay);
+    gameplayShieldField = gameplay.field("Shield", SHIELD_CHOICES, &game_values.shieldTime);
+    gameplayBoundsTimeField = gameplay.field("Bounds Time", BOUNDS_TIME_CHOICES, &game_values.outOfBoundsTime);
+    gameplayWarpLocksField = gameplay.field("Warp Locks", WARP_LOCK_CHOICES, &game_values.warpLockTime);
+    gameplayBotsField = gameplay.field("Bots", BOT_CHOICES, &game_values.botDifficulty);
+    gameplayFrameLimitField = gameplay.field("Frame Limit", FRAME_LIMIT_CHOICES, &game_values.frameDelayMs);
+    gameplayPointSpeedField = gameplay.field("Point Speed", POINT_SPEED_CHOICES, &game_values.pointSpeed);
+    gameplaySecretsField = gameplay.onOff("Secrets", &game_values.secretsEnabled);
     gameplayBackButton = BackButton(menucode_back_to_options);
-    AddListNavigation(gameplayOptionsMenu,
-                      {gameplayRespawnField, gameplayShieldField, gameplayBoundsTimeField, gameplayWarpLocksField,
-                       gameplayBotsField, gameplayFrameLimitField, gameplayPointSpeedField, gameplaySecretsField},
-                      gameplayBackButton);
-    bar = AddTitleBar(gameplayOptionsMenu, "Gameplay Options Menu");
-    gameplayHeaderLeft = bar.left;
-    gameplayHeaderRight = bar.right;
-    gameplayTitle = bar.title;
-    FinishScreen(gameplayOptionsMenu, gameplayRespawnField, menucode_back_to_options);
+    gameplayTitleBar = gameplay.finish(gameplayOptionsMenu, gameplayBackButton, "Gameplay Options Menu");
 
     // "Team Options Menu".
-    teamKillsField = SwitchField(200, "Kills", TEAM_LABEL_COLUMN, &game_values.friendlyFire);
-    teamColorsField = SwitchField(240, "Colors", TEAM_LABEL_COLUMN, &game_values.teamColors);
+    SettingsColumn team(TEAM_FIRST_Y, TEAM_LABEL_COLUMN);
+    teamKillsField = team.onOff("Kills", &game_values.friendlyFire);
+    teamColorsField = team.onOff("Colors", &game_values.teamColors);
     teamOptionsBackButton = BackButton(menucode_back_to_options);
-    AddListNavigation(teamOptionsMenu, {teamKillsField, teamColorsField}, teamOptionsBackButton);
-    bar = AddTitleBar(teamOptionsMenu, "Team Options Menu");
-    teamOptionsHeaderLeft = bar.left;
-    teamOptionsHeaderRight = bar.right;
-    teamOptionsTitle = bar.title;
-    FinishScreen(teamOptionsMenu, teamKillsField, menucode_back_to_options);
+    teamOptionsTitleBar = team.finish(teamOptionsMenu, teamOptionsBackButton, "Team Options Menu");
 
     // "Graphics Options Menu".
-    const int16_t c = GRAPHICS_LABEL_COLUMN;
-    graphicsSpawnField = StandardField(60, "Spawn", c, SPAWN_CHOICES, &game_values.spawnStyle);
-    graphicsAwardsField = StandardField(100, "Awards", c, AWARD_CHOICES, &game_values.awardStyle);
-    graphicsScoresField = StandardField(140, "Scores", c, SCORE_CHOICES, &game_values.scoreBoxPosition);
-    graphicsCrunchField = SwitchField(180, "Crunch", c, &game_values.screenCrunch);
-    graphicsTopLayerField =
-        SwitchField(220, "Top Layer", c, &game_values.frontLayerOverPlayers, "Background", "Foreground");
-    graphicsCrownField = SwitchField(260, "Crown", c, &game_values.showCrown);
-    graphicsScreenField = SwitchField(300, "Screen", c, &game_values.fullscreen, "Windowed", "Fullscreen");
+    SettingsColumn graphics(GRAPHICS_FIRST_Y, GRAPHICS_LABEL_COLUMN);
+    graphicsSpawnField = graphics.field("Spawn", SPAWN_CHOICES, &game_values.spawnStyle);
+    graphicsAwardsField = graphics.field("Awards", AWARD_CHOICES, &game_values.awardStyle);
+    graphicsScoresField = graphics.field("Scores", SCORE_CHOICES, &game_values.scoreBoxPosition);
+    graphicsCrunchField = graphics.onOff("Crunch", &game_values.screenCrunch);
+    graphicsTopLayerField = graphics.onOff("Top Layer", &game_values.frontLayerOverPlayers, "Background", "Foreground");
+    graphicsCrownField = graphics.onOff("Crown", &game_values.showCrown);
+    graphicsScreenField = graphics.onOff("Screen", &game_values.fullscreen, "Windowed", "Fullscreen");
     graphicsScreenField->changeCode = menucode_screen_mode_changed;
-    graphicsMenuPackField = new MI_PacksField(&spr_selectfield, SETTINGS_FIELD_X, 340, "Menu Gfx",
-                                              SETTINGS_FIELD_WIDTH, c, &menugraphicspacklist,
-                                              menucode_menu_graphics_pack_changed);
-    graphicsGamePackField = new MI_PacksField(&spr_selectfield, SETTINGS_FIELD_X, 380, "Game Gfx",
-                                              SETTINGS_FIELD_WIDTH, c, &gamegraphicspacklist,
-                                              menucode_game_graphics_pack_changed);
+    graphicsMenuPackField = graphics.add(new MI_PacksField(&spr_selectfield, SETTINGS_FIELD_X, graphics.y(), "Menu Gfx",
+                                                           SETTINGS_FIELD_WIDTH, graphics.labelColumn(),
+                                                           &menugraphicspacklist, menucode_menu_graphics_pack_changed));
+    graphicsGamePackField = graphics.add(new MI_PacksField(&spr_selectfield, SETTINGS_FIELD_X, graphics.y(), "Game Gfx",
+                                                           SETTINGS_FIELD_WIDTH, graphics.labelColumn(),
+                                                           &gamegraphicspacklist, menucode_game_graphics_pack_changed));
     graphicsBackButton = BackButton(menucode_back_to_options);
-    AddListNavigation(graphicsOptionsMenu,
-                      {graphicsSpawnField, graphicsAwardsField, graphicsScoresField, graphicsCrunchField,
-                       graphicsTopLayerField, graphicsCrownField, graphicsScreenField, graphicsMenuPackField,
-                       graphicsGamePackField},
-                      graphicsBackButton);
-    bar = AddTitleBar(graphicsOptionsMenu, "Graphics Options Menu");
-    graphicsHeaderLeft = bar.left;
-    graphicsHeaderRight = bar.right;
-    graphicsTitle = bar.title;
-    FinishScreen(graphicsOptionsMenu, graphicsSpawnField, menucode_back_to_options);
+    graphicsTitleBar = graphics.finish(graphicsOptionsMenu, graphicsBackButton, "Graphics Options Menu");
 
     // "Sound Options Menu".
-    soundVolumeSlider = VolumeSlider(120, "Sound", &game_values.soundVolume, menucode_sound_volume_changed);
-    musicVolumeSlider = VolumeSlider(160, "Music", &game_values.musicVolume, menucode_music_volume_changed);
-    soundNextMusicField = SwitchField(200, "Next Music", SOUND_LABEL_COLUMN, &game_values.playNextMusic);
-    soundAnnouncerField = new MI_AnnouncerField(&spr_selectfield, SETTINGS_FIELD_X, 240, "Announcer",
-                                                SETTINGS_FIELD_WIDTH, SOUND_LABEL_COLUMN, &announcerlist);
-    soundPlaylistField = new MI_PlaylistField(&spr_selectfield, SETTINGS_FIELD_X, 280, "Playlist",
-                                              SETTINGS_FIELD_WIDTH, SOUND_LABEL_COLUMN);
-    soundPackField = new MI_PacksField(&spr_selectfield, SETTINGS_FIELD_X, 320, "Sfx Pack", SETTINGS_FIELD_WIDTH,
-                                       SOUND_LABEL_COLUMN, &soundpacklist, menucode_sound_pack_changed);
+    SettingsColumn sound(SOUND_FIRST_Y, SOUND_LABEL_COLUMN);
+    soundVolumeSlider =
+        sound.add(VolumeSlider(sound.y(), "Sound", &game_values.soundVolume, menucode_sound_volume_changed));
+    musicVolumeSlider =
+        sound.add(VolumeSlider(sound.y(), "Music", &game_values.musicVolume, menucode_music_volume_changed));
+    soundNextMusicField = sound.onOff("Next Music", &game_values.playNextMusic);
+    soundAnnouncerField = sound.add(new MI_AnnouncerField(&spr_selectfield, SETTINGS_FIELD_X, sound.y(), "Announcer",
+                                                          SETTINGS_FIELD_WIDTH, sound.labelColumn(), &announcerlist));
+    soundPlaylistField = sound.add(new MI_PlaylistField(&spr_selectfield, SETTINGS_FIELD_X, sound.y(), "Playlist",
+                                                        SETTINGS_FIELD_WIDTH, sound.labelColumn()));
+    soundPackField = sound.add(new MI_PacksField(&spr_selectfield, SETTINGS_FIELD_X, sound.y(), "Sfx Pack",
+                                                 SETTINGS_FIELD_WIDTH, sound.labelColumn(), &soundpacklist,
+                                                 menucode_sound_pack_changed));
     soundBackButton = BackButton(menucode_back_to_options);
-    AddListNavigation(soundOptionsMenu,
-                      {soundVolumeSlider, musicVolumeSlider, soundNextMusicField, soundAnnouncerField,
-                       soundPlaylistField, soundPackField},
-                      soundBackButton);
-    bar = AddTitleBar(soundOptionsMenu, "Sound Options Menu");
-    soundHeaderLeft = bar.left;
-    soundHeaderRight = bar.right;
-    soundTitle = bar.title;
-    FinishScreen(soundOptionsMenu, soundVolumeSlider, menucode_back_to_options);
+    soundTitleBar = sound.finish(soundOptionsMenu, soundBackButton, "Sound Options Menu");
 }

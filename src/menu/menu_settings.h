@@ -9,11 +9,11 @@
 #include "engine/gamemodeoptions.h"
 #include "engine/gamestate.h"
 #include "menu/menudialog.h"
+#include "menu/titlebar.h"
 #include "ui/uimenu.h"
 
 class MI_AnnouncerField;
 class MI_Button;
-class MI_Image;
 class MI_PacksField;
 class MI_PlaylistField;
 class MI_PowerupSlider;
@@ -41,9 +41,7 @@ struct SettingsMenus {
     MI_Button *optionsSoundButton = nullptr;
     MI_Button *optionsRefreshMapsButton = nullptr;
     MI_Button *optionsBackButton = nullptr;
-    MI_Image *optionsHeaderLeft = nullptr;
-    MI_Image *optionsHeaderRight = nullptr;
-    MI_Text *optionsTitle = nullptr;
+    TitleBar optionsTitleBar;
     MenuDialog refreshDialog{};
 
     UI_Menu gameplayOptionsMenu;
@@ -56,17 +54,13 @@ struct SettingsMenus {
     MI_SelectField *gameplayPointSpeedField = nullptr;
     MI_SelectField *gameplaySecretsField = nullptr;
     MI_Button *gameplayBackButton = nullptr;
-    MI_Image *gameplayHeaderLeft = nullptr;
-    MI_Image *gameplayHeaderRight = nullptr;
-    MI_Text *gameplayTitle = nullptr;
+    TitleBar gameplayTitleBar;
 
     UI_Menu teamOptionsMenu;
     MI_SelectField *teamKillsField = nullptr;
     MI_SelectField *teamColorsField = nullptr;
     MI_Button *teamOptionsBackButton = nullptr;
-    MI_Image *teamOptionsHeaderLeft = nullptr;
-    MI_Image *teamOptionsHeaderRight = nullptr;
-    MI_Text *teamOptionsTitle = nullptr;
+    TitleBar teamOptionsTitleBar;
 
     UI_Menu graphicsOptionsMenu;
     MI_SelectField *graphicsSpawnField = nullptr;
@@ -79,9 +73,7 @@ struct SettingsMenus {
     MI_PacksField *graphicsMenuPackField = nullptr;
     MI_PacksField *graphicsGamePackField = nullptr;
     MI_Button *graphicsBackButton = nullptr;
-    MI_Image *graphicsHeaderLeft = nullptr;
-    MI_Image *graphicsHeaderRight = nullptr;
-    MI_Text *graphicsTitle = nullptr;
+    TitleBar graphicsTitleBar;
 
     UI_Menu soundOptionsMenu;
     MI_SliderField *soundVolumeSlider = nullptr;
@@ -91,17 +83,13 @@ struct SettingsMenus {
     MI_PlaylistField *soundPlaylistField = nullptr;
     MI_PacksField *soundPackField = nullptr;
     MI_Button *soundBackButton = nullptr;
-    MI_Image *soundHeaderLeft = nullptr;
-    MI_Image *soundHeaderRight = nullptr;
-    MI_Text *soundTitle = nullptr;
+    TitleBar soundTitleBar;
 
     UI_Menu itemSelectionMenu;
     MI_PowerupSlider *itemWeightSliders[NUM_POWERUPS] = {}; // indexed by kind
     MI_Button *itemSelectionBackButton = nullptr;
     MI_Button *itemRestoreDefaultsButton = nullptr;
-    MI_Image *itemSelectionHeaderLeft = nullptr;
-    MI_Image *itemSelectionHeaderRight = nullptr;
-    MI_Text *itemSelectionTitle = nullptr;
+    TitleBar itemSelectionTitleBar;
     MenuDialog restoreItemsDialog{};
 
     UI_Menu itemSettingsMenu;
@@ -112,9 +100,7 @@ struct SettingsMenus {
     MI_SelectField *itemBonusItemField = nullptr;
     MI_StoredPowerupResetButton *itemResetStoredButton = nullptr;
     MI_Button *itemSettingsBackButton = nullptr;
-    MI_Image *itemSettingsHeaderLeft = nullptr;
-    MI_Image *itemSettingsHeaderRight = nullptr;
-    MI_Text *itemSettingsTitle = nullptr;
+    TitleBar itemSettingsTitleBar;
 
     UI_Menu weaponOptionsMenu;
     MI_SelectField *fireballLifeField = nullptr;
@@ -137,9 +123,7 @@ struct SettingsMenus {
     MI_Text *hammerText = nullptr;
     MI_Text *shellText = nullptr;
     MI_Text *blueBlockText = nullptr;
-    MI_Image *weaponOptionsHeaderLeft = nullptr;
-    MI_Image *weaponOptionsHeaderRight = nullptr;
-    MI_Text *weaponOptionsTitle = nullptr;
+    TitleBar weaponOptionsTitleBar;
 
     // The game mode screens live in Menu::modeSettingsMenus.
     MI_SelectField *jailFreeTimerField = nullptr;

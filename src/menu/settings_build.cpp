@@ -1,9 +1,11 @@
 #include "menu/settings_build.h"
 
 #include "engine/global.h"
+#include "menu/menu_build.h"
 #include "ui/mi_button.h"
 #include "ui/mi_powerupslider.h"
 #include "ui/mi_selectfield.h"
+#include "ui/mi_sliderfield.h"
 #include "ui/uimenu.h"
 
 namespace {
@@ -63,6 +65,26 @@ MI_PowerupSlider *WeightSlider(gfxSprite *icons, int16_t icon, int16_t x, int16_
     return slider;
 }
 
+MI_SliderField *ChoiceSlider(int16_t y, const char *title, int16_t labelColumn, int16_t labelIndent,
+                             const Choice *choices, size_t count, int16_t *target)
+{
+    MI_SliderField *slider = new MI_SliderField(&spr_selectfield, &menu_slider_bar, SETTINGS_FIELD_X, y, title,
+                                                SETTINGS_FIELD_WIDTH, labelColumn, labelIndent);
+    for (size_t i = 0; i < count; i++)
+        slider->Add(choices[i].label, choices[i].value, "", false, false);
+    slider->noWrap = true;
+    slider->shortTarget = target;
+    slider->SetKey(*target);
+    return slider;
+}
+
+MI_Button *BackButton(MenuCodeEnum code)
+{
+    MI_Button *back = CreateBackButton();
+    back->activateCode = code;
+    return back;
+}
+
 void AddListNavigation(UI_Menu &menu, const std::vector<UI_Control *> &column, MI_Button *back)
 {
     const size_t n = column.size();
@@ -76,4 +98,12 @@ void FinishScreen(UI_Menu &menu, UI_Control *head, MenuCodeEnum cancelCode)
 {
     menu.SetHeadControl(head);
     menu.cancelCode = cancelCode;
+}
+
+TitleBar SettingsColumn::finish(UI_Menu &menu, MI_Button *back, const char *title) const
+{
+    AddListNavigation(menu, rows_, back);
+    const TitleBar bar = AddTitleBar(menu, title);
+    FinishScreen(menu, rows_.empty() ? nullptr : rows_.front(), back->activateCode);
+    return bar;
 }
