@@ -155,4 +155,36 @@ inline void Add(Script &script, int count, const Step &step)
         script.steps.push_back(step);
 }
 
+// Every menu screen the walks check, named for their failure messages: the
+// fixed screens and one settings screen per game mode.
+struct MenuScreen {
+    std::string name;
+    UI_Menu *menu;
+};
+
+inline std::vector<MenuScreen> EveryMenuScreen()
+{
+    Menu &m = g_Menu;
+    std::vector<MenuScreen> screens = {{"main", &m.mainMenu},
+                                       {"player controls", &m.playerControlsMenu},
+                                       {"input controls", &m.inputControlsMenu},
+                                       {"options", &m.optionsMenu},
+                                       {"gameplay", &m.gameplayOptionsMenu},
+                                       {"team options", &m.teamOptionsMenu},
+                                       {"graphics", &m.graphicsOptionsMenu},
+                                       {"sound", &m.soundOptionsMenu},
+                                       {"item selection", &m.itemSelectionMenu},
+                                       {"item settings", &m.itemSettingsMenu},
+                                       {"weapons", &m.weaponOptionsMenu},
+                                       {"match setup", &m.matchSetupMenu},
+                                       {"map browser", &m.mapBrowserMenu},
+                                       {"tour stop", &m.tourStopMenu},
+                                       {"team select", &m.teamSelectMenu},
+                                       {"scoreboard", &m.tournamentScoreboardMenu},
+                                       {"bonus wheel", &m.bonusWheelMenu}};
+    for (int mode = 0; mode < NUM_GAME_MODES; mode++)
+        screens.push_back({std::string("mode ") + gamemodes[mode]->modeName, &m.modeSettingsMenus[mode]});
+    return screens;
+}
+
 } // namespace menurig

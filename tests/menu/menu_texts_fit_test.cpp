@@ -284,46 +284,19 @@ void Walk(CutTextFinder &finder, UI_Control &control)
         finder.Look(control); // buttons, labels, the players field, the scoreboard, the wheel
 }
 
-std::vector<std::pair<std::string, UI_Menu *>> AllScreens()
-{
-    Menu &m = g_Menu;
-    std::vector<std::pair<std::string, UI_Menu *>> screens = {
-        {"main", &m.mainMenu},
-        {"player controls", &m.playerControlsMenu},
-        {"input controls", &m.inputControlsMenu},
-        {"options", &m.optionsMenu},
-        {"gameplay", &m.gameplayOptionsMenu},
-        {"team options", &m.teamOptionsMenu},
-        {"graphics", &m.graphicsOptionsMenu},
-        {"sound", &m.soundOptionsMenu},
-        {"item selection", &m.itemSelectionMenu},
-        {"item settings", &m.itemSettingsMenu},
-        {"weapons", &m.weaponOptionsMenu},
-        {"match setup", &m.matchSetupMenu},
-        {"map browser", &m.mapBrowserMenu},
-        {"tour stop", &m.tourStopMenu},
-        {"team select", &m.teamSelectMenu},
-        {"scoreboard", &m.tournamentScoreboardMenu},
-        {"bonus wheel", &m.bonusWheelMenu},
-    };
-    for (int mode = 0; mode < NUM_GAME_MODES; mode++)
-        screens.push_back({std::string("mode ") + gamemodes[mode]->modeName, &m.modeSettingsMenus[mode]});
-    return screens;
-}
-
 TEST(MenuTextsInCopy, EveryTitleAndChoiceShowsWhole)
 {
     SKIP_UNLESS_IN_DATA_COPY();
     Script script;
     script.steps.push_back(Idle());
     script.steps.push_back(Do([] {
-        const auto screens = AllScreens();
+        const auto screens = EveryMenuScreen();
         ASSERT_EQ(screens.size(), 34u);
         CutTextFinder finder;
         g_fontCutHook = RecordCutDraw;
         for (const auto &screen : screens) {
-            finder.screenName = screen.first;
-            for (UI_Control *control : screen.second->controls)
+            finder.screenName = screen.name;
+            for (UI_Control *control : screen.menu->controls)
                 Walk(finder, *control);
         }
         g_fontCutHook = nullptr;

@@ -53,36 +53,6 @@ struct Strip {
     int16_t coveredFrom; // rows from here down belong to another picture (0: none)
 };
 
-struct Screen {
-    const char *name;
-    UI_Menu *menu;
-};
-
-std::vector<Screen> Screens()
-{
-    Menu &m = g_Menu;
-    std::vector<Screen> screens = {{"main", &m.mainMenu},
-                                   {"player controls", &m.playerControlsMenu},
-                                   {"keys", &m.inputControlsMenu},
-                                   {"options", &m.optionsMenu},
-                                   {"gameplay", &m.gameplayOptionsMenu},
-                                   {"team", &m.teamOptionsMenu},
-                                   {"graphics", &m.graphicsOptionsMenu},
-                                   {"sound", &m.soundOptionsMenu},
-                                   {"item selection", &m.itemSelectionMenu},
-                                   {"item settings", &m.itemSettingsMenu},
-                                   {"weapons", &m.weaponOptionsMenu},
-                                   {"match setup", &m.matchSetupMenu},
-                                   {"map browser", &m.mapBrowserMenu},
-                                   {"tour stop", &m.tourStopMenu},
-                                   {"team select", &m.teamSelectMenu},
-                                   {"scoreboard", &m.tournamentScoreboardMenu},
-                                   {"bonus wheel", &m.bonusWheelMenu}};
-    for (int mode = 0; mode < NUM_GAME_MODES; mode++)
-        screens.push_back({"mode settings", &m.modeSettingsMenus[mode]});
-    return screens;
-}
-
 std::string Describe(const std::string &screen, const UI_Control *c, int16_t width)
 {
     return screen + ": control at (" + std::to_string(c->posX) + ", " + std::to_string(c->posY) + "), " +
@@ -155,7 +125,7 @@ TEST(StripEndsInCopy, EveryStripOfEveryScreen)
     SKIP_UNLESS_IN_DATA_COPY();
     script.steps.push_back(Do([] {
         std::vector<Strip> strips;
-        for (const Screen &screen : Screens())
+        for (const MenuScreen &screen : EveryMenuScreen())
             for (UI_Control *c : screen.menu->controls)
                 Collect(screen.name, c, strips);
         bool narrow = false, wide = false;
