@@ -1,9 +1,15 @@
 // Seeded bot matches to look at: each match prints the frames it took to a
-// result, the winner, and every player's kills and deaths; chosen frames are
-// saved as 640 x 480 bitmaps.
+// result, the winner, the bots found stuck (see stuckwatch.h) and every
+// player's kills and deaths; chosen frames are saved as 640 x 480 bitmaps.
 //
-//   botmatch [--map data/maps/X.map] [--mode N] [--seed N] [--matches N] [--goal N]
-//            [--bots N] [--cap FRAMES] [--save FRAME]... [--out DIR]
+//   botmatch [--map data/maps/X.map]... [--all-maps] [--mode N]
+//            [--seed N] [--matches N] [--seeds A,B,...] [--goal N|smallest]
+//            [--bots N] [--cap FRAMES] [--brief] [--save FRAME]... [--out DIR]
+//
+// Every map is played with every seed: --seed and --matches give N
+// consecutive seeds, --seeds a list. --all-maps plays every arena of the data
+// tree; --goal smallest the smallest goal the mode's menu offers; --brief
+// leaves out the players' lines.
 //
 // Run it from the folder that holds the data tree (build/<type>/game).
 
@@ -17,10 +23,13 @@
 
 #include <SDL.h>
 
+#include "content/contentlists.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
+#include "match/gamemode.h"
 #include "match/headlessmatch.h"
 #include "player/player.h"
+#include "stuckwatch.h"
 
 namespace {
 
@@ -33,6 +42,7 @@ struct Tally {
 };
 
 Tally g_tally;
+StuckWatch g_stuck;
 std::vector<uint32_t> g_saveFrames;
 std::string g_outDir = ".";
 uint32_t g_seed = 1;
@@ -59,6 +69,7 @@ void Sample(uint32_t frame)
             g_tally.deaths[id]++;
         g_tally.lastState[id] = p.state;
     }
+    g_stuck.Sample(frame);
     for (uint32_t f : g_saveFrames) {
         if (f == frame && screen) {
             char path[512];
@@ -80,6 +91,29 @@ const char *Arg(int &i, int argc, char **argv)
     return argv[++i];
 }
 
+std::vector<uint32_t> SeedList(const char *text)
+{
+    std::vector<uint32_t> seeds;
+    for (const char *at = text; *at;) {
+        char *end = nullptr;
+        seeds.push_back(static_cast<uint32_t>(strtoul(at, &end, 10)));
+        if (end == at) {
+            fprintf(stderr, "botmatch: bad seed list %s\n", text);
+            exit(2);
+        }
+        at = *end == ',' ? end + 1 : end;
+    }
+    return seeds;
+}
+
+std::string MapName(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind(".map");
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -88,20 +122,33 @@ int main(int argc, char **argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     HeadlessMatchOptions options;
-    options.mapPath = "data/maps/kit_Greenway.map";
+    std::vector<std::string> maps;
+    std::vector<uint32_t> seeds;
+    bool allMaps = false;
+    bool smallestGoal = false;
+    bool brief = false;
     int matches = 1;
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
         if (a == "--map")
-            options.mapPath = Arg(i, argc, argv);
+            maps.push_back(Arg(i, argc, argv));
+        else if (a == "--all-maps")
+            allMaps = true;
+        else if (a == "--seeds")
+            seeds = SeedList(Arg(i, argc, argv));
+        else if (a == "--brief")
+            brief = true;
         else if (a == "--mode")
             options.mode = static_cast<int16_t>(atoi(Arg(i, argc, argv)));
         else if (a == "--seed")
             options.seed = static_cast<uint32_t>(strtoul(Arg(i, argc, argv), nullptr, 10));
         else if (a == "--matches")
             matches = atoi(Arg(i, argc, argv));
-        else if (a == "--goal")
-            options.goal = static_cast<int16_t>(atoi(Arg(i, argc, argv)));
+        else if (a == "--goal") {
+            const std::string goal = Arg(i, argc, argv);
+            smallestGoal = goal == "smallest";
+            options.goal = static_cast<int16_t>(atoi(goal.c_str()));
+        }
         else if (a == "--bots")
             options.bots = static_cast<int16_t>(atoi(Arg(i, argc, argv)));
         else if (a == "--cap")
@@ -115,27 +162,52 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    struct stat st;
-    if (stat(options.mapPath.c_str(), &st) != 0) {
-        fprintf(stderr, "botmatch: no map file %s (run from the folder that holds data/)\n", options.mapPath.c_str());
+    if (allMaps)
+        for (const auto &entry : maplist.maps)
+            maps.push_back(entry.second->path);
+    if (maps.empty())
+        maps.push_back("data/maps/kit_Greenway.map");
+    for (const std::string &map : maps) {
+        struct stat st;
+        if (stat(map.c_str(), &st) != 0) {
+            fprintf(stderr, "botmatch: no map file %s (run from the folder that holds data/)\n", map.c_str());
+            return 2;
+        }
+    }
+    if (seeds.empty())
+        for (int m = 0; m < matches; m++)
+            seeds.push_back(options.seed + static_cast<uint32_t>(m));
+    if (options.mode < 0 || options.mode >= NUM_GAME_MODES) {
+        fprintf(stderr, "botmatch: no mode %d (0 .. %d)\n", options.mode, NUM_GAME_MODES - 1);
         return 2;
     }
     if (!InitHeadlessGame()) {
         fprintf(stderr, "botmatch: the game could not be brought up\n");
         return 1;
     }
+    if (smallestGoal)
+        options.goal = gamemodes[options.mode]->goalOptions[0].value;
 
     options.sampler = Sample;
-    const uint32_t firstSeed = options.seed;
-    for (int m = 0; m < matches; m++) {
-        options.seed = firstSeed + static_cast<uint32_t>(m);
-        g_seed = options.seed;
-        g_tally = Tally{};
-        const HeadlessMatchResult r = RunHeadlessMatch(options);
-        printf("seed %u: %s after %u frames, winner %d\n", options.seed, r.decided ? "result" : "no result",
-               r.decided ? r.decidedFrame : r.frames, r.winningTeam);
-        for (int p = 0; p < options.bots && p < NUM_PLAYER_SLOTS; p++)
-            printf("  player %d: %d kills, %d deaths\n", p + 1, g_tally.kills[p], g_tally.deaths[p]);
+    for (const std::string &map : maps) {
+        options.mapPath = map;
+        for (uint32_t seed : seeds) {
+            options.seed = seed;
+            g_seed = seed;
+            g_tally = Tally{};
+            g_stuck.Reset();
+            const HeadlessMatchResult r = RunHeadlessMatch(options);
+            const std::vector<std::string> &stuck = g_stuck.Findings();
+            printf("%s seed %u: %s after %u frames, winner %d, stuck %zu\n", MapName(map).c_str(), seed,
+                   r.decided ? "result" : "no result", r.decided ? r.decidedFrame : r.frames, r.winningTeam,
+                   stuck.size());
+            for (const std::string &s : stuck)
+                printf("  stuck: %s\n", s.c_str());
+            if (!brief)
+                for (int p = 0; p < options.bots && p < NUM_PLAYER_SLOTS; p++)
+                    printf("  player %d: %d kills, %d deaths\n", p + 1, g_tally.kills[p], g_tally.deaths[p]);
+            fflush(stdout);
+        }
     }
     return 0;
 }
