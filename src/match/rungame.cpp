@@ -121,6 +121,9 @@ void ResetMatchState()
     g.secretViewBlocks = false;
     g.bossRewardPending = false;
     g.hammerKillStreak = 0;
+    // The bots' turns start anew, so that a match does not depend on the
+    // ones played before it.
+    g.botThinkTurn = -1;
 }
 
 void SetUpMatch()

@@ -43,11 +43,14 @@ constexpr int KICK_ABOVE = -9;
 constexpr int KICK_BELOW = 29;
 constexpr int KICK_DX = 149;
 constexpr int SIMPLE_JUMP_CHANCE = 50;
+constexpr int DETOUR_JUMP_CHANCE = 4;  // a detour hops over what stands in its way
 
 constexpr int TILE = TILESIZE;
 constexpr int RIGHT_EDGE_WRAP = 618;  // a box from here on ends across the wrap
 
-enum class Action { none, flee, stomp, goal, free, attack };
+// `detour` stands in for the steering of the other approaches while a
+// stand-off is broken (botdetour.h).
+enum class Action { none, flee, stomp, goal, free, attack, detour };
 
 void Press(COutputControl *keys, GameKey key)
 {
@@ -193,6 +196,60 @@ void ClimbTo(COutputControl *keys, int dx, int targetY, int botY)
         } else if (ChanceIn(RANDOM_JUMP)) {
             Press(keys, gamekey_jump);
         }
+    }
+}
+
+// The bot's box touches a target whose top left lies dx, dy from the bot's.
+bool Touching(int dx, int dy, int width, int height)
+{
+    WrapDx(dx);
+    return dx < PLAYER_BOX_WIDTH && dx > -width && dy < PLAYER_BOX_HEIGHT && dy > -height;
+}
+
+bool TouchingObject(const CObject &o, const CPlayer &bot)
+{
+    return Touching(o.posX - bot.posX, o.posY - bot.posY, o.boxWidth, o.boxHeight);
+}
+
+bool TouchingPlayer(const CPlayer &p, const CPlayer &bot)
+{
+    return Touching(p.posX - bot.posX, p.posY - bot.posY, PLAYER_BOX_WIDTH, PLAYER_BOX_HEIGHT);
+}
+
+// What an action steers at: the target, its squared distance, whether the
+// bot touches it, where it is. No target for fleeing or for no action.
+struct Aim {
+    const void *target = nullptr;
+    int32_t distance = AI_NO_TARGET;
+    bool arrived = false;
+    int x = 0;
+    int y = 0;
+};
+
+Aim AimAtObject(const CObject &o, int32_t distance, const CPlayer &bot)
+{
+    return Aim{&o, distance, TouchingObject(o, bot), o.posX, o.posY};
+}
+
+Aim AimAtPlayer(const CPlayer &p, int32_t distance, const CPlayer &bot)
+{
+    return Aim{&p, distance, TouchingPlayer(p, bot), p.posX, p.posY};
+}
+
+Aim AimOf(const CPlayerAI &ai, Action action)
+{
+    const CPlayer &bot = *ai.player;
+    switch (action) {
+    case Action::stomp:
+        return AimAtObject(*ai.nearestStompable, ai.stompableDistance, bot);
+    case Action::goal:
+        return AimAtObject(*ai.nearestGoal, ai.goalDistance, bot);
+    case Action::free:
+        return AimAtPlayer(*ai.jailedTeammate, ai.teammateDistance, bot);
+    case Action::attack:
+        return AimAtPlayer(*ai.nearestEnemy, ai.enemyDistance, bot);
+    default:
+        return Aim{};
     }
 }
 
@@ -450,6 +507,7 @@ void CPlayerAI::Think(COutputControl *keys)
 
     Release(keys, gamekey_left);
     Release(keys, gamekey_right);
+    const bool jumpHeldBefore = Held(keys, gamekey_jump);
     int skill = game_values.botDifficulty;
     skill = skill < 0 ? 0 : (skill >= NUM_SKILLS ? NUM_SKILLS - 1 : skill);
     if (GameRandom() % 100 > SKILL_CHANCE[skill])
@@ -496,8 +554,27 @@ void CPlayerAI::Think(COutputControl *keys)
             (carryingStar && (ShineStar() || (mode && mode->starHolder == &bot))))
             Press(keys, gamekey_turbo);
 
+        // A stand-off is watched on what the action steers at.
+        const Aim aim = AimOf(*this, action);
+        if (aim.target) {
+            detour.Track(aim.target, aim.distance, aim.arrived);
+            if (detour.Active())
+                action = Action::detour;
+        }
+
         // 5. Steering.
         switch (action) {
+        case Action::detour: {
+            // Another way to the target: run the drawn way, hopping, and
+            // climb or drop toward it as the rules would.
+            Press(keys, detour.Right() ? gamekey_right : gamekey_left);
+            int dx = aim.x - botX;
+            WrapDx(dx);
+            ClimbTo(keys, dx, aim.y, botY);
+            if (ChanceIn(DETOUR_JUMP_CHANCE))
+                Press(keys, gamekey_jump);
+            break;
+        }
         case Action::flee: {
             CObject &t = *nearestThreat;
             Press(keys, gamekey_turbo);
@@ -673,6 +750,13 @@ void CPlayerAI::Think(COutputControl *keys)
             break;
         }
     }
+
+    // A bot that bumped its head lands before its next turn with Jump still
+    // held from the last one; the jump lock then never clears and it would
+    // stand holding Jump for the rest of the match. Let go for a turn, so
+    // that its next jump can start.
+    if (jumpHeldBefore && !bot.inAir && bot.lockJump)
+        Release(keys, gamekey_jump);
 
     // 11. The stored item.
     const int16_t stored = game_values.storedPowerup[bot.globalID];

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "player/ai/botdetour.h"
+
 class CPlayer;
 class CObject;
 class COutputControl;
@@ -50,6 +52,7 @@ class CPlayerAI
     bool goalAcrossWrap = false;
     bool stompableAcrossWrap = false;
     bool threatAcrossWrap = false;
+    BotDetour detour;  // the way out of a stand-off
 
   private:
     void ClearTargets();

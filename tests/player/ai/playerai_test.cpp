@@ -1,6 +1,8 @@
 // The bot controller: its skill gate, its targets and its choices.
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "match/gamemode.h"
 #include "objects/object.h"
 #include "objects/objectcontainer.h"
+#include "player/ai/botdetour.h"
 #include "player/ai/playerai.h"
 #include "player/player.h"
 #include "support/listed_players.h"
@@ -189,6 +192,75 @@ TEST_F(Bot, NoJumpUnderASpikeCeiling)
     g_map.tileTypeGrid[100 / 32][300 / 32 - 2] = tile_passable;
     ai.Think(&keys);
     EXPECT_TRUE(Down(gamekey_jump)) << "the enemy straight above is jumped at";
+}
+
+// A bot that bumped its head lands before its next turn still holding the
+// Jump of the last one: the jump lock would never clear.
+TEST_F(Bot, LetsGoOfAJumpHeldSinceItsLastTurnOnceItHasLanded)
+{
+    bot->posX = 100;
+    bot->posY = 300;
+    AddPlayer(1, 100, 200);  // straight above: the rules press Jump
+    keys.keys[gamekey_jump].down = true;
+    bot->lockJump = true;
+
+    bot->inAir = true;
+    bot->velY = -3.0f;
+    ai.Think(&keys);
+    EXPECT_TRUE(Down(gamekey_jump)) << "rising: the jump goes on";
+
+    bot->inAir = false;
+    bot->velY = 0.0f;
+    ai.Think(&keys);
+    EXPECT_FALSE(Down(gamekey_jump)) << "landed with the lock set: let go";
+    ai.Think(&keys);
+    EXPECT_TRUE(Down(gamekey_jump)) << "and the next turn jumps again";
+}
+
+bool Steering(const COutputControl &keys)
+{
+    return keys.keys[gamekey_left].down || keys.keys[gamekey_right].down;
+}
+
+// A lower bot waits while its enemy is higher and out of reach; the enemy
+// never comes down, so the bot tries another way for a while, then goes
+// back to waiting.
+TEST_F(Bot, BreaksAStandOffForAWhileWhenItComesNoCloser)
+{
+    bot->posX = 200;
+    AddPlayer(1, 200, 416 - 150);
+    std::vector<bool> steered;
+    for (int i = 0; i < BotDetour::STALL_THINKS + BotDetour::DETOUR_THINKS + 10; i++) {
+        ai.Think(&keys);
+        steered.push_back(Steering(keys));
+    }
+    const int first = int(std::find(steered.begin(), steered.end(), true) - steered.begin());
+    EXPECT_EQ(first, BotDetour::STALL_THINKS - 1) << "the rules alone press no direction here";
+    const int last = int(std::find(steered.begin() + first, steered.end(), false) - steered.begin());
+    EXPECT_EQ(last - first, BotDetour::DETOUR_THINKS);
+    EXPECT_TRUE(std::none_of(steered.begin() + last, steered.end(), [](bool s) { return s; }));
+}
+
+TEST_F(Bot, NoDetourWhileComingCloserOrOnceThere)
+{
+    bot->posX = 200;
+    CPlayer *enemy = AddPlayer(1, 200, 416 - 300);
+    for (int i = 0; i < 4 * BotDetour::STALL_THINKS; i++) {
+        enemy->posY++;  // comes down a pixel a turn
+        ai.Think(&keys);
+        ASSERT_FALSE(ai.detour.Active()) << "turn " << i;
+    }
+
+    // A goal the bot touches (a King of the Hill zone it stands in) is
+    // held, not left, though the bot comes no closer.
+    testsupport::ClearListedPlayers();
+    bot = AddPlayer(0, 200, 416);
+    ai.SetPlayer(bot);
+    objectcollisionitems.add(new Target(movingobject_powerup, 205, 420));
+    for (int i = 0; i < 4 * BotDetour::STALL_THINKS; i++) {
+        ai.Think(&keys);
+        ASSERT_FALSE(ai.detour.Active()) << "turn " << i;
+    }
 }
 
 } // namespace

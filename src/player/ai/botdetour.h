@@ -1,0 +1,37 @@
+#pragma once
+// The way out of a stand-off. The bot's rules can keep it from ever coming
+// closer to its target: a lower bot waits while its enemy is higher and out
+// of reach, the higher one hops on solid floor instead of dropping, and both
+// hop above each other for the rest of the match; a goal the straight way
+// cannot reach is walked at for ever. When a bot steering at its target has
+// not come closer for a few seconds, it tries another way for a while (runs
+// in a direction drawn from the match's random source), then goes back to its
+// rules. A bot that touches its target has arrived and is never sent away
+// (holding a zone is how King of the Hill is won).
+
+#include <cstdint>
+
+class BotDetour
+{
+  public:
+    // Acting thinks without coming closer before a detour starts (3 s).
+    static constexpr int16_t STALL_THINKS = 46;
+    // Acting thinks a detour lasts (2 s).
+    static constexpr int16_t DETOUR_THINKS = 31;
+    // Pixels the bot must gain on its target to count as coming closer.
+    static constexpr float CLOSER_PIXELS = 8.0f;
+
+    // One acting think that steers at `target`, `squaredDistance` away;
+    // `arrived` when the bot touches it. Counts a running detour down, or
+    // starts one (drawing its direction) once the bot has stalled.
+    void Track(const void *target, int32_t squaredDistance, bool arrived);
+    bool Active() const { return thinksLeft > 0; }
+    bool Right() const { return right; }
+
+  private:
+    const void *target = nullptr;  // compared, never followed
+    float closest = 0.0f;          // pixels: the nearest the bot has come
+    int16_t stallThinks = 0;
+    int16_t thinksLeft = 0;
+    bool right = false;
+};
