@@ -58,7 +58,8 @@ TEST(BotsFinish, ASeedPlaysTheSameMatchAfterOtherMatches)
     const HeadlessMatchOptions replayed = Options({"kit_Haunt", 11}, CLASSIC, TRACE_FRAMES, Trace);
     const std::vector<uint64_t> first = TraceOf(replayed);
 
-    // Two other matches in other modes, on other arenas, of odd lengths.
+    // Two other matches in other modes, on other arenas, whose lengths leave
+    // the bots' turn counter where a fresh match would not start it.
     constexpr int16_t STAR = 10, CAPTURE_THE_FLAG = 7;
     RunHeadlessMatch(Options({"bo_Caverns", 5}, STAR, 1002, nullptr));
     RunHeadlessMatch(Options({"ada_Switchyard", 6}, CAPTURE_THE_FLAG, 1502, nullptr));
