@@ -25,6 +25,21 @@ bool WrapCopyX(int x, int w, int *copyX)
     return true;
 }
 
+// Keyed and translucent sprites are drawn run-length encoded (SDL encodes
+// them at their first draw): SDL then copies whole runs of opaque pixels and
+// skips the transparent ones instead of testing every pixel. The encoded
+// draw of a translucent sprite blends exactly as the plain one, except that
+// it blends pixels of alpha 1..7 and 248..254 the plain draw skips or copies:
+// such a sprite stays unencoded. Encoding drops the plain pixels, so code
+// that reads a sprite's pixels locks it first.
+bool EncodedBlendsAlike(uint8_t alpha)
+{
+    constexpr uint8_t SKIPPED_BELOW = 8;   // the plain blend's 5-bit alpha is 0
+    constexpr uint8_t COPIED_FROM = 248;   // ... or 31
+    return alpha == SDL_ALPHA_TRANSPARENT || alpha == SDL_ALPHA_OPAQUE ||
+           (alpha >= SKIPPED_BELOW && alpha < COPIED_FROM);
+}
+
 SDL_Rect MakeRect(int x, int y, int w, int h)
 {
     SDL_Rect r;
@@ -79,7 +94,7 @@ bool gfxSprite::loadImage(const std::string &path)
 
 bool gfxSprite::setColorKey(const std::string &path, uint8_t r, uint8_t g, uint8_t b)
 {
-    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, r, g, b)) < 0) {
+    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(surface->format, r, g, b)) < 0) {
         printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
@@ -116,13 +131,15 @@ bool gfxSprite::init(const std::string &path, uint8_t r, uint8_t g, uint8_t b, u
     printf("Loading sprite %s ...", path.c_str());
     if (!loadImage(path) || !setColorKey(path, r, g, b))
         return false;
-    if (SDL_SetAlpha(surface, SDL_SRCALPHA, alpha) < 0) {
+    if (SDL_SetAlpha(surface, SDL_SRCALPHA | (EncodedBlendsAlike(alpha) ? SDL_RLEACCEL : 0), alpha) < 0) {
         printf("\n ERROR: Couldn't set per-surface alpha on %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
     return convertToDisplay(path, true);
 }
 
+// Without the encoding flag: an encoded keyed picture with a per-surface
+// alpha would blend with other rounding than the plain draw.
 void gfxSprite::setalpha(uint8_t alpha)
 {
     if (!surface)

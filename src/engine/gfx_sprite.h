@@ -47,6 +47,8 @@ class gfxSprite
     bool convertToDisplay(const std::string &path, bool keepAlpha);
 
   public:
+    // A loaded keyed or translucent image is run-length encoded from its
+    // first draw on: lock it (SDL_LockSurface) before reading its pixels.
     SDL_Surface *surface;
     SDL_Rect destRect;
     SDL_Rect srcRect;
