@@ -40,6 +40,12 @@ bool EncodedBlendsAlike(uint8_t alpha)
            (alpha >= SKIPPED_BELOW && alpha < COPIED_FROM);
 }
 
+uint32_t NextImageSerial()
+{
+    static uint32_t next = 0;
+    return ++next;
+}
+
 SDL_Rect MakeRect(int x, int y, int w, int h)
 {
     SDL_Rect r;
@@ -52,7 +58,8 @@ SDL_Rect MakeRect(int x, int y, int w, int h)
 
 } // namespace
 
-gfxSprite::gfxSprite() : surface(nullptr), destRect(MakeRect(0, 0, 0, 0)), srcRect(MakeRect(0, 0, 0, 0)), wrap(false)
+gfxSprite::gfxSprite()
+    : surface(nullptr), destRect(MakeRect(0, 0, 0, 0)), srcRect(MakeRect(0, 0, 0, 0)), wrap(false), serial(0)
 {
 }
 
@@ -75,6 +82,7 @@ void gfxSprite::setSurface(SDL_Surface *s)
         return;
     freeSurface();
     surface = s;
+    serial = NextImageSerial();
     destRect.w = s ? static_cast<Uint16>(s->w) : 0;
     destRect.h = s ? static_cast<Uint16>(s->h) : 0;
 }
@@ -85,6 +93,7 @@ bool gfxSprite::loadImage(const std::string &path)
 {
     freeSurface();
     surface = IMG_Load(path.c_str());
+    serial = NextImageSerial();
     if (!surface) {
         printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
         return false;

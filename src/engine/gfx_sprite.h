@@ -40,6 +40,9 @@ class gfxSprite
     int getHeight() const { return surface ? surface->h : 0; }
     void SetWrap(bool w) { wrap = w; }
     bool GetWrap() const { return wrap; }
+    // Changes whenever the sprite takes another image (a load, setSurface),
+    // so what was drawn from the old one is not taken for the new one.
+    uint32_t imageSerial() const { return serial; }
 
   private:
     bool loadImage(const std::string &path);
@@ -53,4 +56,7 @@ class gfxSprite
     SDL_Rect destRect;
     SDL_Rect srcRect;
     bool wrap;
+
+  private:
+    uint32_t serial;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/gfx.h"
+#include "engine/gfx_shadecache.h"
 #include "engine/global.h"
 #include "match/gamemode.h"
 #include "match/score.h"
@@ -40,6 +41,9 @@ constexpr int16_t RESULT_TEXT_Y = 100;
 constexpr float SLIDE_STEP = 0.01f;
 constexpr int16_t NO_LEADER = -1;
 constexpr int16_t UNREACHED_LOW_SCORE = 32000;
+
+// The shade behind each team's box: the dearest draw of a frame, cached.
+gfxShadeCache g_boxShades[NUM_TEAMS];
 
 int16_t BoxWidth(int team)
 {
@@ -102,7 +106,7 @@ void DrawScoreBox(int team, int16_t leader)
     const int16_t x = s.x;
     const int16_t y = s.y;
 
-    spr_shade[size - 1].draw(x, y);
+    g_boxShades[team].draw(spr_shade[size - 1], x, y);
 
     for (int16_t k = 0; k < size; k++) {
         const int16_t p = game_values.teamMembers[team][k];

@@ -1,5 +1,6 @@
 #include "match/modes/timelimit.h"
 
+#include "engine/gfx_shadecache.h"
 #include "engine/gfx_sprite.h"
 #include "engine/global.h"
 #include "match/matchservices.h"
@@ -22,6 +23,8 @@ constexpr int16_t DIGIT_Y = 13;
 constexpr int16_t THREE_DIGITS_X[3] = {3, 21, 39};
 constexpr int16_t TWO_DIGITS_X[2] = {12, 30};
 constexpr int16_t ONE_DIGIT_X = 21;
+
+gfxShadeCache g_clockShade;
 
 void DrawDigit(int16_t sourceX, int16_t x)
 {
@@ -105,7 +108,7 @@ void CGM_TimeLimit::draw()
 
 void CGM_TimeLimit::drawtime()
 {
-    spr_timershade.draw(clockX, CLOCK_Y);
+    g_clockShade.draw(spr_timershade, clockX, CLOCK_Y);
     DrawDigit(clockDigitOnes, clockOnesX);
     if (clockDigitHundreds > 0) {
         DrawDigit(clockDigitTens, clockTensX);
