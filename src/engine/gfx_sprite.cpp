@@ -3,6 +3,7 @@
 #include "engine/gfx_sprite.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <SDL_image.h>
 
@@ -38,6 +39,70 @@ bool EncodedBlendsAlike(uint8_t alpha)
     constexpr uint8_t COPIED_FROM = 248;   // ... or 31
     return alpha == SDL_ALPHA_TRANSPARENT || alpha == SDL_ALPHA_OPAQUE ||
            (alpha >= SKIPPED_BELOW && alpha < COPIED_FROM);
+}
+
+// A sprite loaded with alpha 128 stays in the display's own format, keyed,
+// with the per-surface alpha, instead of taking a per-pixel alpha: SDL blends
+// it by halving the sum of each colour, which for alpha 128 is exactly what
+// its per-pixel blend makes, at a fraction of the cost (and half the memory).
+// The key colour must then stay the only colour that turns transparent in
+// the display's format, where nearby colours fall together.
+constexpr uint8_t HALF_ALPHA = 128;
+
+Uint32 ReadPixel(const Uint8 *p, int bytesPerPixel)
+{
+    switch (bytesPerPixel) {
+    case 2: {
+        Uint16 v;
+        std::memcpy(&v, p, sizeof(v));
+        return v;
+    }
+    case 3:
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+        return p[0] | (p[1] << 8) | (p[2] << 16);
+#else
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+#endif
+    default: {
+        Uint32 v;
+        std::memcpy(&v, p, sizeof(v));
+        return v;
+    }
+    }
+}
+
+bool KeyColourStaysApart(SDL_Surface *image)
+{
+    const SDL_Surface *display = SDL_GetVideoSurface();
+    if (!display || !(image->flags & SDL_SRCCOLORKEY))
+        return false;
+    const SDL_PixelFormat *f = image->format;
+    Uint8 r, g, b;
+    SDL_GetRGB(f->colorkey, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
+    const Uint32 displayKey = SDL_MapRGB(display->format, r, g, b);
+    auto fallsOnKey = [&](Uint32 pixel) {
+        if (pixel == f->colorkey)
+            return false;
+        SDL_GetRGB(pixel, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
+        return SDL_MapRGB(display->format, r, g, b) == displayKey;
+    };
+    if (f->palette) {
+        for (int i = 0; i < f->palette->ncolors; i++)
+            if (fallsOnKey(static_cast<Uint32>(i)))
+                return false;
+        return true;
+    }
+    if (f->BytesPerPixel < 2 || f->BytesPerPixel > 4 || SDL_LockSurface(image) < 0)
+        return false;
+    bool apart = true;
+    for (int y = 0; y < image->h && apart; y++) {
+        const Uint8 *row = static_cast<const Uint8 *>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < image->w && apart; x++) {
+            apart = !fallsOnKey(ReadPixel(row + x * f->BytesPerPixel, f->BytesPerPixel));
+        }
+    }
+    SDL_UnlockSurface(image);
+    return apart;
 }
 
 uint32_t NextImageSerial()
@@ -144,7 +209,7 @@ bool gfxSprite::init(const std::string &path, uint8_t r, uint8_t g, uint8_t b, u
         printf("\n ERROR: Couldn't set per-surface alpha on %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
-    return convertToDisplay(path, true);
+    return convertToDisplay(path, !(alpha == HALF_ALPHA && KeyColourStaysApart(surface)));
 }
 
 // Without the encoding flag: an encoded keyed picture with a per-surface
