@@ -135,6 +135,7 @@ gfxSprite::~gfxSprite()
 
 void gfxSprite::freeSurface()
 {
+    freeCuts();
     if (surface) {
         SDL_FreeSurface(surface);
         surface = nullptr;
@@ -218,8 +219,61 @@ void gfxSprite::setalpha(uint8_t alpha)
 {
     if (!surface)
         return;
+    freeCuts();
     if (SDL_SetAlpha(surface, SDL_SRCALPHA, alpha) < 0)
         printf("\n ERROR: couldn't set alpha on sprite: %s\n", SDL_GetError());
+}
+
+// An encoded sheet drawn a part at a time (an animation frame, a tile of a
+// zone) costs SDL a walk over every run of every row the part spans, the
+// runs of the other frames included: the parts in use are cut out once into
+// pictures of their own, with the sheet's key and alpha, which SDL encodes
+// on their own. Null when the part is drawn from the sheet: a sheet that is
+// not encoded, the whole image, a part reaching outside it, or a sheet with
+// many parts cut already (parts cut by a hiding edge are never kept).
+SDL_Surface *gfxSprite::cutFor(const SDL_Rect &rect)
+{
+    constexpr size_t MAX_CUTS = 64;
+    if (!surface || !(surface->flags & SDL_RLEACCELOK) || surface->format->palette)
+        return nullptr;
+    if (rect.x < 0 || rect.y < 0 || rect.w == 0 || rect.h == 0 || rect.x + rect.w > surface->w ||
+        rect.y + rect.h > surface->h || (rect.w == surface->w && rect.h == surface->h))
+        return nullptr;
+    for (const Cut &c : cuts)
+        if (c.rect.x == rect.x && c.rect.y == rect.y && c.rect.w == rect.w && c.rect.h == rect.h)
+            return c.surface;
+    if (cuts.size() >= MAX_CUTS)
+        return nullptr;
+
+    const SDL_PixelFormat *f = surface->format;
+    SDL_Surface *cut =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, rect.w, rect.h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    if (!cut)
+        return nullptr;
+    if (SDL_LockSurface(surface) < 0) {
+        SDL_FreeSurface(cut);
+        return nullptr;
+    }
+    const size_t rowBytes = static_cast<size_t>(rect.w) * f->BytesPerPixel;
+    for (int r = 0; r < rect.h; r++)
+        std::memcpy(static_cast<Uint8 *>(cut->pixels) + r * cut->pitch,
+                    static_cast<const Uint8 *>(surface->pixels) + (rect.y + r) * surface->pitch +
+                        rect.x * f->BytesPerPixel,
+                    rowBytes);
+    SDL_UnlockSurface(surface);
+    if (surface->flags & SDL_SRCCOLORKEY)
+        SDL_SetColorKey(cut, SDL_SRCCOLORKEY | SDL_RLEACCEL, f->colorkey);
+    if (surface->flags & SDL_SRCALPHA)
+        SDL_SetAlpha(cut, SDL_SRCALPHA | SDL_RLEACCEL, f->alpha);
+    cuts.push_back({rect, cut});
+    return cut;
+}
+
+void gfxSprite::freeCuts()
+{
+    for (Cut &c : cuts)
+        SDL_FreeSurface(c.surface);
+    cuts.clear();
 }
 
 bool gfxSprite::draw(int16_t x, int16_t y)
@@ -304,7 +358,16 @@ bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w
     const SDL_Rect src = srcRect;
     const SDL_Rect dest = destRect;
 
-    if (SDL_BlitSurface(surface, &srcRect, blitdest, &destRect) < 0) {
+    SDL_Surface *from = surface;
+    SDL_Rect part = srcRect;
+    if (hideDirection < 0) {
+        if (SDL_Surface *cut = cutFor(srcRect)) {
+            from = cut;
+            part = MakeRect(0, 0, srcRect.w, srcRect.h);
+        }
+    }
+
+    if (SDL_BlitSurface(from, &part, blitdest, &destRect) < 0) {
         fprintf(stderr, "SDL_BlitSurface error: %s\n", SDL_GetError());
         return false;
     }
@@ -322,7 +385,7 @@ bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w
     destRect = dest;
     destRect.x = static_cast<Sint16>(dest.x + (copyX - x));
 
-    if (SDL_BlitSurface(surface, &srcRect, blitdest, &destRect) < 0) {
+    if (SDL_BlitSurface(from, &part, blitdest, &destRect) < 0) {
         fprintf(stderr, "SDL_BlitSurface error: %s\n", SDL_GetError());
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -45,7 +46,15 @@ class gfxSprite
     uint32_t imageSerial() const { return serial; }
 
   private:
+    // A part of an encoded sheet kept as a picture of its own.
+    struct Cut {
+        SDL_Rect rect;
+        SDL_Surface *surface;
+    };
+
     bool loadImage(const std::string &path);
+    SDL_Surface *cutFor(const SDL_Rect &rect);
+    void freeCuts();
     bool setColorKey(const std::string &path, uint8_t r, uint8_t g, uint8_t b);
     bool convertToDisplay(const std::string &path, bool keepAlpha);
 
@@ -59,4 +68,5 @@ class gfxSprite
 
   private:
     uint32_t serial;
+    std::vector<Cut> cuts;
 };
