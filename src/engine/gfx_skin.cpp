@@ -129,7 +129,9 @@ SDL_Surface *gfx_createskinsurface(SDL_Surface *sheet, int16_t frame, uint8_t ke
     if (lockWork)
         SDL_UnlockSurface(work);
 
-    if (SDL_SetColorKey(work, SDL_SRCCOLORKEY, SDL_MapRGB(work->format, keyR, keyG, keyB)) < 0) {
+    // Run-length encoded, as the loaded sprites (gfx_sprite.cpp): players and
+    // score-box icons are drawn a frame at a time from it every frame.
+    if (SDL_SetColorKey(work, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(work->format, keyR, keyG, keyB)) < 0) {
         printf("\n ERROR: Couldn't set ColorKey + RLE for new skin surface: %s\n", SDL_GetError());
         SDL_FreeSurface(work);
         return nullptr;

@@ -130,7 +130,9 @@ void MovingPlatform::Predraw(bool preview)
         }
     }
 
-    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY, magenta) < 0)
+    // Run-length encoded: drawn every frame, SDL copies runs of tile pixels
+    // and skips the key colour instead of testing each pixel.
+    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY | SDL_RLEACCEL, magenta) < 0)
         printf("\n ERROR: Couldn't set ColorKey for moving platform: %s\n", SDL_GetError());
 }
 
