@@ -3,6 +3,10 @@
 
 #include "engine/gfx.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int SRC_WIDTH = ARENA_WIDTH;
@@ -12,15 +16,44 @@ constexpr int BYTES_PER_PIXEL = 2;
 constexpr int SRC_PITCH = SRC_WIDTH * BYTES_PER_PIXEL;
 constexpr int DST_PITCH = DST_WIDTH * BYTES_PER_PIXEL;
 
-// The halving runs every frame, so it is written for the vectoriser: the
-// two buffers never overlap (restrict) and, in the common case, rows have
-// fixed lengths, which lets the compiler turn each row into a few shuffles
-// of 16-byte blocks (see the per-file flags in CMakeLists.txt).
+#if defined(__SSE2__)
+// Eight pixels kept out of sixteen a step: pmaddwd with the word pair
+// (1, 0) turns each 32-bit pair of pixels into its first pixel,
+// sign-extended (the second is multiplied by 0), and packssdw packs those
+// back into 16 bits unchanged. Four steps a round (a row is ten rounds), so
+// the loop costs little beside them: under one instruction a pixel kept.
+constexpr int PIXELS_PER_STEP = 8;
+constexpr int PIXELS_PER_ROUND = 4 * PIXELS_PER_STEP;
+static_assert(DST_WIDTH % PIXELS_PER_ROUND == 0, "whole rounds a row");
+
+inline void HalveStep(uint16_t *__restrict dst, const uint16_t *__restrict src, __m128i firstOfPair)
+{
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + PIXELS_PER_STEP));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst),
+                     _mm_packs_epi32(_mm_madd_epi16(a, firstOfPair), _mm_madd_epi16(b, firstOfPair)));
+}
+
+inline void HalveRow(uint16_t *__restrict dst, const uint16_t *__restrict src)
+{
+    const __m128i firstOfPair = _mm_set1_epi32(1);
+    for (int c = 0; c < DST_WIDTH; c += PIXELS_PER_ROUND) {
+        HalveStep(dst + c, src + 2 * c, firstOfPair);
+        HalveStep(dst + c + PIXELS_PER_STEP, src + 2 * (c + PIXELS_PER_STEP), firstOfPair);
+        HalveStep(dst + c + 2 * PIXELS_PER_STEP, src + 2 * (c + 2 * PIXELS_PER_STEP), firstOfPair);
+        HalveStep(dst + c + 3 * PIXELS_PER_STEP, src + 2 * (c + 3 * PIXELS_PER_STEP), firstOfPair);
+    }
+}
+#else
+// Elsewhere (the handheld) the loop is written for the vectoriser: the two
+// buffers never overlap (restrict) and rows have a fixed length (see the
+// per-file flags in CMakeLists.txt).
 inline void HalveRow(uint16_t *__restrict dst, const uint16_t *__restrict src)
 {
     for (int c = 0; c < DST_WIDTH; c++)
         dst[c] = src[2 * c];
 }
+#endif
 
 // Unpadded rows on both sides: the drawing surface and the video surface
 // as created in a window.
