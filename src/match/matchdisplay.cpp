@@ -1,5 +1,6 @@
 #include "match/matchdisplay.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/eyecandy.h"
@@ -55,10 +56,11 @@ int TextWidth(const gfxFont &font, const char *text)
 }
 
 // The back map can be copied row by row when it lands unchanged on the
-// target: same pixel format and size, nothing keyed or blended, no clipping.
+// target: same pixel format and size, nothing keyed or blended, nothing
+// clipped but by the target's edges (where a shake pushes it).
 bool CanCopyBackMap(SDL_Surface *src, SDL_Surface *dst)
 {
-    if (!src || !dst || x_shake != 0 || y_shake != 0)
+    if (!src || !dst)
         return false;
     if (src->w != dst->w || src->h != dst->h)
         return false;
@@ -73,7 +75,9 @@ bool CanCopyBackMap(SDL_Surface *src, SDL_Surface *dst)
     return clip.x == 0 && clip.y == 0 && clip.w == dst->w && clip.h == dst->h;
 }
 
-void CopyRows(SDL_Surface *src, SDL_Surface *dst)
+// Copies src onto dst at (dx, dy), cut at dst's edges, as the blit would:
+// what the shifted picture leaves uncovered keeps what it held.
+void CopyRows(SDL_Surface *src, SDL_Surface *dst, int dx, int dy)
 {
     const bool lockSrc = SDL_MUSTLOCK(src);
     const bool lockDst = SDL_MUSTLOCK(dst);
@@ -84,14 +88,19 @@ void CopyRows(SDL_Surface *src, SDL_Surface *dst)
             SDL_UnlockSurface(src);
         return;
     }
-    const size_t rowBytes = static_cast<size_t>(src->w) * src->format->BytesPerPixel;
+    const int bpp = src->format->BytesPerPixel;
+    const int left = std::max(0, dx), right = std::min(dst->w, src->w + dx);
+    const int top = std::max(0, dy), bottom = std::min(dst->h, src->h + dy);
+    const size_t rowBytes = static_cast<size_t>(src->w) * bpp;
     const auto *from = static_cast<const uint8_t *>(src->pixels);
     auto *to = static_cast<uint8_t *>(dst->pixels);
-    if (src->pitch == dst->pitch && static_cast<size_t>(src->pitch) == rowBytes) {
+    if (dx == 0 && dy == 0 && src->pitch == dst->pitch && static_cast<size_t>(src->pitch) == rowBytes) {
         std::memcpy(to, from, rowBytes * src->h);
-    } else {
-        for (int r = 0; r < src->h; r++)
-            std::memcpy(to + r * dst->pitch, from + r * src->pitch, rowBytes);
+    } else if (left < right) {
+        for (int y = top; y < bottom; y++)
+            std::memcpy(to + static_cast<size_t>(y) * dst->pitch + static_cast<size_t>(left) * bpp,
+                        from + static_cast<size_t>(y - dy) * src->pitch + static_cast<size_t>(left - dx) * bpp,
+                        static_cast<size_t>(right - left) * bpp);
     }
     if (lockDst)
         SDL_UnlockSurface(dst);
@@ -105,7 +114,7 @@ void DrawBackMap()
 {
     SDL_Surface *backmap = spr_backmap.getSurface();
     if (CanCopyBackMap(backmap, blitdest))
-        CopyRows(backmap, blitdest);
+        CopyRows(backmap, blitdest, x_shake, y_shake);
     else
         spr_backmap.draw(0, 0);
 }
