@@ -126,7 +126,7 @@ void gfxShadeCache::forget()
     key = Key();
     analysed = Key();
     table = nullptr;
-    spans.clear();
+    covered.clear();
 }
 
 // A fresh start for another shade or place: nothing kept yet.
@@ -152,58 +152,92 @@ void gfxShadeCache::start(const Key &now, SDL_Surface *image, const SDL_Surface 
 void gfxShadeCache::analyse(SDL_Surface *image, const SDL_Surface *target)
 {
     table = nullptr;
-    spans.clear();
+    covered.clear();
     const SDL_PixelFormat *f = image->format;
     if (target->format->BytesPerPixel != 2 || !f->Amask || !(image->flags & SDL_SRCALPHA) ||
         (image->flags & SDL_SRCCOLORKEY) || f->BytesPerPixel != 4)
         return;
     if (SDL_LockSurface(image) < 0)
         return;
+    covered.assign(static_cast<size_t>(image->w) * image->h, 0);
     bool oneColour = true;
     bool seen = false;
     Uint32 value = 0;
     for (int y = 0; y < image->h && oneColour; y++) {
-        int left = -1;
-        for (int x = 0; x <= image->w; x++) {
-            const Uint32 p = x < image->w ? PixelAt(image, x, y) : 0;
-            const bool drawn = x < image->w && (p & f->Amask) != 0;
-            if (drawn) {
-                if (seen && p != value) {
-                    oneColour = false;
-                    break;
-                }
-                seen = true;
-                value = p;
-                if (left < 0)
-                    left = x;
-            } else if (left >= 0) {
-                spans.push_back({y, left, x});
-                left = -1;
+        for (int x = 0; x < image->w; x++) {
+            const Uint32 p = PixelAt(image, x, y);
+            if ((p & f->Amask) == 0)
+                continue;
+            if (seen && p != value) {
+                oneColour = false;
+                break;
             }
+            seen = true;
+            value = p;
+            covered[static_cast<size_t>(y) * image->w + x] = 1;
         }
     }
     SDL_UnlockSurface(image);
     if (oneColour && seen)
         table = TableFor(value, image, target);
     if (!table)
-        spans.clear();
+        covered.clear();
+}
+
+namespace {
+
+inline uint16_t Load16(const uint8_t *p)
+{
+    uint16_t v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+inline void Store16(uint8_t *p, uint16_t v)
+{
+    std::memcpy(p, &v, sizeof(v));
+}
+
+} // namespace
+
+// One changed row of a one-colour shade: four pixels at a time, those still
+// what lay there the frame before get their kept result, the others are
+// looked up (and kept for the next frame).
+void gfxShadeCache::lookUpRow(uint8_t *row, int r)
+{
+    constexpr int GROUP = 4;
+    const uint16_t *result = table->data();
+    const int w = key.w;
+    uint8_t *before = &under[r * rowBytes];
+    uint8_t *after = &blended[r * rowBytes];
+    const uint8_t *blends = &covered[static_cast<size_t>(r) * w];
+    auto lookUp = [&](int x) {
+        const size_t at = static_cast<size_t>(x) * sizeof(uint16_t);
+        const uint16_t pixel = Load16(row + at);
+        const uint16_t out = blends[x] ? result[pixel] : pixel;
+        Store16(before + at, pixel);
+        Store16(row + at, out);
+        Store16(after + at, out);
+    };
+    int x = 0;
+    if (known[r]) {
+        for (; x + GROUP <= w; x += GROUP) {
+            const size_t at = static_cast<size_t>(x) * sizeof(uint16_t);
+            if (std::memcmp(row + at, before + at, GROUP * sizeof(uint16_t)) == 0) {
+                std::memcpy(row + at, after + at, GROUP * sizeof(uint16_t));
+                continue;
+            }
+            for (int i = 0; i < GROUP; i++)
+                lookUp(x + i);
+        }
+    }
+    for (; x < w; x++)
+        lookUp(x);
+    known[r] = 1;
 }
 
 bool gfxShadeCache::blendRows(SDL_Surface *image, SDL_Surface *target, int first, int end)
 {
-    if (table) {
-        uint8_t *origin = static_cast<uint8_t *>(target->pixels) + static_cast<size_t>(key.y) * target->pitch +
-                          static_cast<size_t>(key.x) * sizeof(uint16_t);
-        const uint16_t *result = table->data();
-        for (const Span &s : spans) {
-            if (s.row < first || s.row >= end)
-                continue;
-            auto *row = reinterpret_cast<uint16_t *>(origin + static_cast<size_t>(s.row) * target->pitch);
-            for (int x = s.left; x < s.right; x++)
-                row[x] = result[row[x]];
-        }
-        return true;
-    }
     SDL_Rect from = {0, static_cast<Sint16>(first), static_cast<Uint16>(key.w), static_cast<Uint16>(end - first)};
     SDL_Rect to = {static_cast<Sint16>(key.x), static_cast<Sint16>(key.y + first), 0, 0};
     if (SDL_BlitSurface(image, &from, target, &to) < 0) {
@@ -254,6 +288,11 @@ bool gfxShadeCache::draw(gfxSprite &shade, int16_t x, int16_t y)
     while (r < now.h) {
         if (unchanged(r)) {
             std::memcpy(row(r), &blended[r * rowBytes], rowBytes);
+            r++;
+            continue;
+        }
+        if (table) {
+            lookUpRow(row(r), r);
             r++;
             continue;
         }

@@ -9,7 +9,8 @@
 // - a shade of one colour and opacity (around its transparent corners) turns
 //   each pixel under it into a result that depends on that pixel alone: the
 //   cache has SDL blend the shade once over every 16-bit pixel value and then
-//   looks changed rows up in that table;
+//   looks the changed pixels of changed rows up in that table (four pixels
+//   found unchanged get their kept result);
 // - any other shade has its changed rows blended by SDL.
 
 #include <cstdint>
@@ -40,14 +41,10 @@ class gfxShadeCache
         int x = 0, y = 0, w = 0, h = 0;
         bool operator==(const Key &o) const;
     };
-    // The columns of one row that the shade covers.
-    struct Span {
-        int row, left, right; // right is one past the last column
-    };
-
     void start(const Key &now, SDL_Surface *image, const SDL_Surface *target);
     void analyse(SDL_Surface *image, const SDL_Surface *target);
     bool blendRows(SDL_Surface *image, SDL_Surface *target, int first, int end);
+    void lookUpRow(uint8_t *row, int r);
 
     Key key;
     size_t rowBytes = 0;
@@ -58,5 +55,5 @@ class gfxShadeCache
     // changes (a shake, the results slide).
     Key analysed;
     const std::vector<uint16_t> *table = nullptr; // result by pixel under, one-colour shades
-    std::vector<Span> spans;      // where a one-colour shade covers its rows
+    std::vector<uint8_t> covered; // per pixel of a one-colour shade: it blends there
 };
