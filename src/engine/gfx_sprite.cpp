@@ -105,6 +105,48 @@ bool KeyColourStaysApart(SDL_Surface *image)
     return apart;
 }
 
+// An empty picture of w x h in the format of image, transparent throughout
+// (the key colour, or alpha 0 for a per-pixel alpha).
+SDL_Surface *NewPictureLike(const SDL_Surface *image, int w, int h)
+{
+    const SDL_PixelFormat *f = image->format;
+    SDL_Surface *picture =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    if (picture && (image->flags & SDL_SRCCOLORKEY))
+        SDL_FillRect(picture, nullptr, f->colorkey);
+    return picture;
+}
+
+// Copies the pixels of parts[i] of image to places[i] of picture (to the
+// top left corner without places), locking image while it reads it.
+bool CopyParts(SDL_Surface *image, const SDL_Rect *parts, const SDL_Rect *places, int count, SDL_Surface *picture)
+{
+    if (SDL_LockSurface(image) < 0)
+        return false;
+    const int bpp = image->format->BytesPerPixel;
+    for (int i = 0; i < count; i++) {
+        const SDL_Rect &part = parts[i];
+        const int toX = places ? places[i].x : 0;
+        const int toY = places ? places[i].y : 0;
+        for (int r = 0; r < part.h; r++)
+            std::memcpy(static_cast<Uint8 *>(picture->pixels) + (toY + r) * picture->pitch + toX * bpp,
+                        static_cast<const Uint8 *>(image->pixels) + (part.y + r) * image->pitch + part.x * bpp,
+                        static_cast<size_t>(part.w) * bpp);
+    }
+    SDL_UnlockSurface(image);
+    return true;
+}
+
+// The picture is keyed and translucent as image is, and encoded as it is.
+void TakeKeyAndAlpha(SDL_Surface *picture, const SDL_Surface *image)
+{
+    const Uint32 encoded = (image->flags & SDL_RLEACCELOK) ? SDL_RLEACCEL : 0;
+    if (image->flags & SDL_SRCCOLORKEY)
+        SDL_SetColorKey(picture, SDL_SRCCOLORKEY | encoded, image->format->colorkey);
+    if (image->flags & SDL_SRCALPHA)
+        SDL_SetAlpha(picture, SDL_SRCALPHA | encoded, image->format->alpha);
+}
+
 uint32_t NextImageSerial()
 {
     static uint32_t next = 0;
@@ -245,28 +287,36 @@ SDL_Surface *gfxSprite::cutFor(const SDL_Rect &rect)
     if (cuts.size() >= MAX_CUTS)
         return nullptr;
 
-    const SDL_PixelFormat *f = surface->format;
-    SDL_Surface *cut =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, rect.w, rect.h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
-    if (!cut)
-        return nullptr;
-    if (SDL_LockSurface(surface) < 0) {
+    SDL_Surface *cut = NewPictureLike(surface, rect.w, rect.h);
+    if (!cut || !CopyParts(surface, &rect, nullptr, 1, cut)) {
         SDL_FreeSurface(cut);
         return nullptr;
     }
-    const size_t rowBytes = static_cast<size_t>(rect.w) * f->BytesPerPixel;
-    for (int r = 0; r < rect.h; r++)
-        std::memcpy(static_cast<Uint8 *>(cut->pixels) + r * cut->pitch,
-                    static_cast<const Uint8 *>(surface->pixels) + (rect.y + r) * surface->pitch +
-                        rect.x * f->BytesPerPixel,
-                    rowBytes);
-    SDL_UnlockSurface(surface);
-    if (surface->flags & SDL_SRCCOLORKEY)
-        SDL_SetColorKey(cut, SDL_SRCCOLORKEY | SDL_RLEACCEL, f->colorkey);
-    if (surface->flags & SDL_SRCALPHA)
-        SDL_SetAlpha(cut, SDL_SRCALPHA | SDL_RLEACCEL, f->alpha);
+    TakeKeyAndAlpha(cut, surface);
     cuts.push_back({rect, cut});
     return cut;
+}
+
+bool gfxSprite::compose(gfxSprite &sheet, int w, int h, const SDL_Rect *parts, const SDL_Rect *places, int count)
+{
+    SDL_Surface *image = sheet.getSurface();
+    if (!image || image->format->palette)
+        return false;
+    for (int i = 0; i < count; i++) {
+        const SDL_Rect &p = parts[i];
+        const SDL_Rect &q = places[i];
+        if (p.x < 0 || p.y < 0 || p.x + p.w > image->w || p.y + p.h > image->h || q.x < 0 || q.y < 0 ||
+            q.x + p.w > w || q.y + p.h > h)
+            return false;
+    }
+    SDL_Surface *picture = NewPictureLike(image, w, h);
+    if (!picture || !CopyParts(image, parts, places, count, picture)) {
+        SDL_FreeSurface(picture);
+        return false;
+    }
+    TakeKeyAndAlpha(picture, image);
+    setSurface(picture);
+    return true;
 }
 
 void gfxSprite::freeCuts()

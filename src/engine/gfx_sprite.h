@@ -32,6 +32,13 @@ class gfxSprite
     bool AdjustHiddenRects(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w, int16_t h,
                            int16_t hideDirection, int16_t hideValue);
 
+    // This sprite's image becomes a w x h picture of parts[i] of the sheet's
+    // image placed at places[i], in the sheet's format with its key and
+    // alpha, transparent where no part lands: one draw of it shows what
+    // drawing each part at its place shows. False (the image unchanged) when
+    // a part lies outside the sheet or the picture.
+    bool compose(gfxSprite &sheet, int w, int h, const SDL_Rect *parts, const SDL_Rect *places, int count);
+
     void freeSurface();
     // Takes ownership of s (freeing the old image) and records its size.
     void setSurface(SDL_Surface *s);

@@ -1,7 +1,8 @@
 // Parts of an encoded sheet (animation frames, tiles) are drawn from pieces
-// cut out of the sheet once: the picture must be what SDL draws from the
-// sheet itself, clipped at the edges, wrapped across the arena, cut at a
-// hiding edge, for keyed, per-pixel alpha and alpha 128 sheets alike.
+// cut out of the sheet once, and tiles can be composed into one picture: the
+// picture must be what SDL draws from the sheet itself, clipped at the edges,
+// wrapped across the arena, cut at a hiding edge, for keyed, per-pixel alpha
+// and alpha 128 sheets alike.
 
 #include <cstring>
 #include <string>
@@ -67,6 +68,16 @@ class SheetPartsTest : public ::testing::Test
         return d;
     }
 
+    // The first row where the two pictures part, or -1.
+    static int FirstDifferingRow(const SDL_Surface *a, const SDL_Surface *b)
+    {
+        for (int y = 0; y < ARENA_HEIGHT; y++)
+            if (std::memcmp(static_cast<const uint8_t *>(a->pixels) + y * a->pitch,
+                            static_cast<const uint8_t *>(b->pixels) + y * b->pitch, ARENA_WIDTH * 2) != 0)
+                return y;
+        return -1;
+    }
+
     static bool Load(gfxSprite &sprite, const std::string &path, int alpha)
     {
         testing::internal::CaptureStdout();
@@ -117,14 +128,42 @@ TEST_F(SheetPartsTest, PartsDrawAsFromTheSheet)
                 EXPECT_TRUE(sprite.draw(p.x, p.y, p.srcX, p.srcY, p.w, p.h, p.hideDirection, p.hideValue));
                 DrawFromSheet(reference.getSurface(), want, p);
             }
-        for (int y = 0; y < ARENA_HEIGHT; y++)
-            ASSERT_EQ(std::memcmp(static_cast<uint8_t *>(drawn->pixels) + y * drawn->pitch,
-                                  static_cast<uint8_t *>(want->pixels) + y * want->pitch, ARENA_WIDTH * 2),
-                      0)
-                << "row " << y;
+        EXPECT_EQ(FirstDifferingRow(drawn, want), -1);
         SDL_FreeSurface(drawn);
         SDL_FreeSurface(want);
     }
+}
+
+TEST_F(SheetPartsTest, AComposedPictureDrawsAsItsPartsOneByOne)
+{
+    const std::string path = Sheet();
+    const SDL_Rect parts[] = {{0, 0, 32, 32}, {32, 0, 32, 32}, {96, 32, 32, 32}, {64, 16, 32, 16}};
+    const SDL_Rect places[] = {{0, 0, 0, 0}, {32, 0, 0, 0}, {0, 32, 0, 0}, {40, 40, 0, 0}};
+    const int16_t at[][2] = {{100, 100}, {-20, 300}, {620, 460}};
+    for (int alpha : {-1, 64, 128}) {
+        SCOPED_TRACE("alpha " + std::to_string(alpha));
+        gfxSprite sheet, picture;
+        ASSERT_TRUE(Load(sheet, path, alpha));
+        ASSERT_TRUE(picture.compose(sheet, 80, 64, parts, places, 4));
+        SDL_Surface *drawn = Target();
+        SDL_Surface *want = Target();
+        for (const auto &xy : at) {
+            blitdest = drawn;
+            EXPECT_TRUE(picture.draw(xy[0], xy[1]));
+            blitdest = want;
+            for (int i = 0; i < 4; i++)
+                sheet.draw(static_cast<int16_t>(xy[0] + places[i].x), static_cast<int16_t>(xy[1] + places[i].y),
+                           parts[i].x, parts[i].y, parts[i].w, parts[i].h);
+        }
+        EXPECT_EQ(FirstDifferingRow(drawn, want), -1);
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(want);
+    }
+    gfxSprite sheet, picture;
+    ASSERT_TRUE(Load(sheet, path, -1));
+    const SDL_Rect outside[] = {{120, 0, 32, 32}};
+    EXPECT_FALSE(picture.compose(sheet, 80, 64, outside, places, 1));
+    EXPECT_EQ(picture.getSurface(), nullptr);
 }
 
 } // namespace

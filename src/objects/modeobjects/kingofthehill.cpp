@@ -195,6 +195,10 @@ void OMO_KingOfTheHillZone::draw()
 {
     if (!sprite)
         return;
+    if (composeZone()) {
+        zoneShade.draw(zonePicture, posX, posY);
+        return;
+    }
     for (int16_t i = 0; i < zoneSize; i++) {
         for (int16_t j = 0; j < zoneSize; j++) {
             sprite->draw(static_cast<int16_t>(posX + HILL_TILE * j), static_cast<int16_t>(posY + HILL_TILE * i),
@@ -202,4 +206,34 @@ void OMO_KingOfTheHillZone::draw()
                          HILL_TILE);
         }
     }
+}
+
+// The tiles never overlap, so one draw of the picture puts the very pixels
+// of every tile where drawing the tiles one by one puts them.
+bool OMO_KingOfTheHillZone::composeZone()
+{
+    if (composedFrameX == frameX && composedSize == zoneSize && composedSerial == sprite->imageSerial() &&
+        zonePicture.getSurface())
+        return true;
+    if (zoneSize < 1 || zoneSize > HILL_MAX_SIZE)
+        return false;
+    SDL_Rect parts[HILL_MAX_SIZE * HILL_MAX_SIZE];
+    SDL_Rect places[HILL_MAX_SIZE * HILL_MAX_SIZE];
+    int n = 0;
+    for (int16_t i = 0; i < zoneSize; i++) {
+        for (int16_t j = 0; j < zoneSize; j++, n++) {
+            parts[n] = {static_cast<Sint16>(frameX + EdgeOffset(j, zoneSize)), EdgeOffset(i, zoneSize), HILL_TILE,
+                        HILL_TILE};
+            places[n] = {static_cast<Sint16>(HILL_TILE * j), static_cast<Sint16>(HILL_TILE * i), HILL_TILE,
+                         HILL_TILE};
+        }
+    }
+    if (!zonePicture.compose(*sprite, HILL_TILE * zoneSize, HILL_TILE * zoneSize, parts, places, n)) {
+        zonePicture.freeSurface();
+        return false;
+    }
+    composedFrameX = frameX;
+    composedSize = zoneSize;
+    composedSerial = sprite->imageSerial();
+    return true;
 }

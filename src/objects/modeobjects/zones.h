@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/gfx_shadecache.h"
+#include "engine/gfx_sprite.h"
 #include "objects/object.h"
 
 class CPlayer;
@@ -74,6 +76,16 @@ class OMO_KingOfTheHillZone : public IO_OverMapObject
     int16_t frameX = 0;
     int16_t relocateTimer = 0;
     int16_t zoneSize = HILL_MIN_SIZE;
+
+  private:
+    // The zone's tiles as one picture, for its size and colour, drawn
+    // through a shade cache: the zone stays put over a mostly still picture.
+    bool composeZone();
+    gfxSprite zonePicture;
+    gfxShadeCache zoneShade;
+    int16_t composedFrameX = -1;
+    int16_t composedSize = 0;
+    uint32_t composedSerial = 0;
 };
 
 // The "Size" option made safe for indexing the limits table: 2..5.
