@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "engine/gfx.h"
+#include "engine/gfx_keycolour.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool EncodedBlendsAlike(uint8_t alpha)
 // it by halving the sum of each colour, which for alpha 128 is exactly what
 // its per-pixel blend makes, at a fraction of the cost (and half the memory).
 // The key colour must then stay the only colour that turns transparent in
-// the display's format, where nearby colours fall together.
+// the display's format (KeyColourStaysApart).
 constexpr uint8_t HALF_ALPHA = 128;
 
 Uint32 ReadPixel(const Uint8 *p, int bytesPerPixel)
@@ -69,40 +70,6 @@ Uint32 ReadPixel(const Uint8 *p, int bytesPerPixel)
         return v;
     }
     }
-}
-
-bool KeyColourStaysApart(SDL_Surface *image)
-{
-    const SDL_Surface *display = SDL_GetVideoSurface();
-    if (!display || !(image->flags & SDL_SRCCOLORKEY))
-        return false;
-    const SDL_PixelFormat *f = image->format;
-    Uint8 r, g, b;
-    SDL_GetRGB(f->colorkey, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
-    const Uint32 displayKey = SDL_MapRGB(display->format, r, g, b);
-    auto fallsOnKey = [&](Uint32 pixel) {
-        if (pixel == f->colorkey)
-            return false;
-        SDL_GetRGB(pixel, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
-        return SDL_MapRGB(display->format, r, g, b) == displayKey;
-    };
-    if (f->palette) {
-        for (int i = 0; i < f->palette->ncolors; i++)
-            if (fallsOnKey(static_cast<Uint32>(i)))
-                return false;
-        return true;
-    }
-    if (f->BytesPerPixel < 2 || f->BytesPerPixel > 4 || SDL_LockSurface(image) < 0)
-        return false;
-    bool apart = true;
-    for (int y = 0; y < image->h && apart; y++) {
-        const Uint8 *row = static_cast<const Uint8 *>(image->pixels) + y * image->pitch;
-        for (int x = 0; x < image->w && apart; x++) {
-            apart = !fallsOnKey(ReadPixel(row + x * f->BytesPerPixel, f->BytesPerPixel));
-        }
-    }
-    SDL_UnlockSurface(image);
-    return apart;
 }
 
 // An empty picture of w x h in the format of image, transparent throughout
@@ -164,6 +131,40 @@ SDL_Rect MakeRect(int x, int y, int w, int h)
 }
 
 } // namespace
+
+bool KeyColourStaysApart(SDL_Surface *image)
+{
+    const SDL_Surface *display = SDL_GetVideoSurface();
+    if (!display || !(image->flags & SDL_SRCCOLORKEY))
+        return false;
+    const SDL_PixelFormat *f = image->format;
+    Uint8 r, g, b;
+    SDL_GetRGB(f->colorkey, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
+    const Uint32 displayKey = SDL_MapRGB(display->format, r, g, b);
+    auto fallsOnKey = [&](Uint32 pixel) {
+        if (pixel == f->colorkey)
+            return false;
+        SDL_GetRGB(pixel, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
+        return SDL_MapRGB(display->format, r, g, b) == displayKey;
+    };
+    if (f->palette) {
+        for (int i = 0; i < f->palette->ncolors; i++)
+            if (fallsOnKey(static_cast<Uint32>(i)))
+                return false;
+        return true;
+    }
+    if (f->BytesPerPixel < 2 || f->BytesPerPixel > 4 || SDL_LockSurface(image) < 0)
+        return false;
+    bool apart = true;
+    for (int y = 0; y < image->h && apart; y++) {
+        const Uint8 *row = static_cast<const Uint8 *>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < image->w && apart; x++) {
+            apart = !fallsOnKey(ReadPixel(row + x * f->BytesPerPixel, f->BytesPerPixel));
+        }
+    }
+    SDL_UnlockSurface(image);
+    return apart;
+}
 
 gfxSprite::gfxSprite()
     : surface(nullptr), destRect(MakeRect(0, 0, 0, 0)), srcRect(MakeRect(0, 0, 0, 0)), wrap(false), serial(0)

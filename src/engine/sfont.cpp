@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/gfx.h"
+#include "engine/gfx_keycolour.h"
 
 namespace {
 
@@ -96,6 +97,25 @@ int Advance(const SFontRecord *font, char ch)
     return GetGlyph(font, ch, &g) ? g.advance : SpaceAdvance(font);
 }
 
+// An image in another format than the target (a font is loaded as it is,
+// 24 bits) costs SDL a conversion of every pixel of every glyph drawn. The
+// display-format copy draws the same pixels: its conversion is the blit's
+// own, done once, and its key colour hides what the image's hid. A font
+// made translucent (setalpha) is drawn from the image, since SDL blends the
+// image's full colours, not the converted ones.
+SDL_Surface *GlyphSource(const SDL_Surface *target, const SFontRecord *font)
+{
+    const SDL_Surface *image = font->surface;
+    const SDL_Surface *copy = font->glyphs;
+    if (!copy || ((image->flags & SDL_SRCALPHA) && image->format->alpha != SDL_ALPHA_OPAQUE))
+        return font->surface;
+    const SDL_PixelFormat *a = copy->format;
+    const SDL_PixelFormat *b = target->format;
+    const bool same = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+                      a->Bmask == b->Bmask && a->Amask == b->Amask && !b->palette;
+    return same ? font->glyphs : font->surface;
+}
+
 void DrawGlyph(SDL_Surface *target, const SFontRecord *font, const Glyph &g, int penX, int y)
 {
     // A character past the last marker run has no columns to draw.
@@ -112,7 +132,7 @@ void DrawGlyph(SDL_Surface *target, const SFontRecord *font, const Glyph &g, int
     dst.w = src.w;
     dst.h = src.h;
     // A failed glyph blit costs one glyph of one frame; the text goes on.
-    SDL_BlitSurface(font->surface, &src, target, &dst);
+    SDL_BlitSurface(GlyphSource(target, font), &src, target, &dst);
 }
 
 // Left-aligned text; with chopWidth >= 0 it stops before the first glyph
@@ -188,6 +208,8 @@ SFontRecord *SFont_InitFont(SDL_Surface *image)
     const Uint32 transparent = GetPixel(image, 0, image->h - 1);
     SDL_UnlockSurface(image);
     SDL_SetColorKey(image, SDL_SRCCOLORKEY, transparent);
+    if (KeyColourStaysApart(image))
+        font->glyphs = SDL_DisplayFormat(image);
     return font;
 }
 
@@ -197,6 +219,8 @@ void SFont_FreeFont(SFontRecord *font)
         return;
     if (font->surface)
         SDL_FreeSurface(font->surface);
+    if (font->glyphs)
+        SDL_FreeSurface(font->glyphs);
     delete font;
 }
 

@@ -12,6 +12,9 @@ struct SFontRecord {
     SDL_Surface *surface;                         // owned, colour key set
     int32_t markerEdges[SFONT_MAX_MARKER_EDGES];  // begin/end x of each marker run
     int32_t scanEnd;                              // last x the marker scan examined
+    // Owned: the image in the display's format, keyed, to draw opaque glyphs
+    // from; null when the image cannot be kept so (see SFont_InitFont).
+    SDL_Surface *glyphs = nullptr;
 };
 
 // Takes ownership of image; null for a null image.

@@ -345,4 +345,55 @@ TEST_F(FontTest, EmptyFontDrawsNothing)
     EXPECT_EQ(SFont_TextHeight(empty.getFont()), 0);
 }
 
+// Opaque glyphs are drawn from a copy of the image in the display's format;
+// the pixels must be those drawn from the 24-bit image itself, in colours a
+// 16-bit pixel cannot hold, translucent or not; an ink that would fall on
+// the key colour in 16 bits keeps the font drawing from its image.
+TEST_F(FontTest, GlyphsFromTheDisplayCopyAreTheImagesPixels)
+{
+    struct Case {
+        const char *name;
+        RGB ink;
+        int alpha; // -1: opaque
+        bool copied;
+    };
+    const Case cases[] = {
+        {"odd colours", {131, 77, 201}, -1, true},
+        {"translucent", {131, 77, 201}, 100, true},
+        {"ink next to the key colour", {3, 2, 250}, -1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface *img = MakeFontImage(THREE_GLYPHS_WIDTH, THREE_GLYPHS);
+        for (int y = 1; y < FONT_HEIGHT; y++)
+            for (int x = 9; x < 15; x++) // the body of '"'
+                gfxtest::PutRGB(img, x, y, c.ink);
+        SFontRecord *f = SFont_InitFont(img);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->glyphs != nullptr, c.copied);
+        if (c.alpha >= 0)
+            SDL_SetAlpha(f->surface, SDL_SRCALPHA, static_cast<Uint8>(c.alpha));
+
+        std::vector<std::string> drawn[2];
+        for (int pass = 0; pass < 2; pass++) {
+            SDL_Surface *copy = f->glyphs;
+            if (pass == 1)
+                f->glyphs = nullptr; // from the image
+            gfxtest::Fill(screen, RGB{40, 80, 120});
+            SFont_Write(screen, f, 30, 20, "!\"#\"");
+            f->glyphs = copy;
+            for (int y = 20; y < 20 + FONT_HEIGHT; y++) {
+                std::string row;
+                for (int x = 25; x < 60; x++) {
+                    const RGB p = gfxtest::GetRGB(screen, x, y);
+                    row += std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + " ";
+                }
+                drawn[pass].push_back(row);
+            }
+        }
+        EXPECT_EQ(drawn[0], drawn[1]);
+        SFont_FreeFont(f);
+    }
+}
+
 } // namespace
