@@ -127,6 +127,8 @@ void gfxShadeCache::forget()
     analysed = Key();
     table = nullptr;
     covered.clear();
+    spans.clear();
+    rowSpans.clear();
 }
 
 // A fresh start for another shade or place: nothing kept yet.
@@ -153,6 +155,8 @@ void gfxShadeCache::analyse(SDL_Surface *image, const SDL_Surface *target)
 {
     table = nullptr;
     covered.clear();
+    spans.clear();
+    rowSpans.clear();
     const SDL_PixelFormat *f = image->format;
     if (target->format->BytesPerPixel != 2 || !f->Amask || !(image->flags & SDL_SRCALPHA) ||
         (image->flags & SDL_SRCCOLORKEY) || f->BytesPerPixel != 4)
@@ -160,14 +164,20 @@ void gfxShadeCache::analyse(SDL_Surface *image, const SDL_Surface *target)
     if (SDL_LockSurface(image) < 0)
         return;
     covered.assign(static_cast<size_t>(image->w) * image->h, 0);
+    rowSpans.assign(1, 0);
     bool oneColour = true;
     bool seen = false;
     Uint32 value = 0;
     for (int y = 0; y < image->h && oneColour; y++) {
-        for (int x = 0; x < image->w; x++) {
-            const Uint32 p = PixelAt(image, x, y);
-            if ((p & f->Amask) == 0)
+        int left = -1;
+        for (int x = 0; x <= image->w; x++) {
+            const Uint32 p = x < image->w ? PixelAt(image, x, y) : 0;
+            if (x == image->w || (p & f->Amask) == 0) {
+                if (left >= 0)
+                    spans.push_back({left, x});
+                left = -1;
                 continue;
+            }
             if (seen && p != value) {
                 oneColour = false;
                 break;
@@ -175,13 +185,19 @@ void gfxShadeCache::analyse(SDL_Surface *image, const SDL_Surface *target)
             seen = true;
             value = p;
             covered[static_cast<size_t>(y) * image->w + x] = 1;
+            if (left < 0)
+                left = x;
         }
+        rowSpans.push_back(static_cast<int>(spans.size()));
     }
     SDL_UnlockSurface(image);
     if (oneColour && seen)
         table = TableFor(value, image, target);
-    if (!table)
+    if (!table) {
         covered.clear();
+        spans.clear();
+        rowSpans.clear();
+    }
 }
 
 namespace {
@@ -202,38 +218,45 @@ inline void Store16(uint8_t *p, uint16_t v)
 
 // One changed row of a one-colour shade: four pixels at a time, those still
 // what lay there the frame before get their kept result, the others are
-// looked up (and kept for the next frame).
+// looked up (and kept for the next frame); a row not kept yet is looked up
+// whole.
 void gfxShadeCache::lookUpRow(uint8_t *row, int r)
 {
     constexpr int GROUP = 4;
+    constexpr size_t GROUP_BYTES = GROUP * sizeof(uint16_t);
     const uint16_t *result = table->data();
     const int w = key.w;
     uint8_t *before = &under[r * rowBytes];
     uint8_t *after = &blended[r * rowBytes];
     const uint8_t *blends = &covered[static_cast<size_t>(r) * w];
-    auto lookUp = [&](int x) {
+    auto lookUp = [&](int x, int n) {
         const size_t at = static_cast<size_t>(x) * sizeof(uint16_t);
-        const uint16_t pixel = Load16(row + at);
-        const uint16_t out = blends[x] ? result[pixel] : pixel;
-        Store16(before + at, pixel);
-        Store16(row + at, out);
-        Store16(after + at, out);
+        const size_t bytes = static_cast<size_t>(n) * sizeof(uint16_t);
+        std::memcpy(before + at, row + at, bytes);
+        for (int i = 0; i < n; i++)
+            if (blends[x + i])
+                Store16(row + at + 2 * i, result[Load16(row + at + 2 * i)]);
+        std::memcpy(after + at, row + at, bytes);
     };
-    int x = 0;
-    if (known[r]) {
-        for (; x + GROUP <= w; x += GROUP) {
-            const size_t at = static_cast<size_t>(x) * sizeof(uint16_t);
-            if (std::memcmp(row + at, before + at, GROUP * sizeof(uint16_t)) == 0) {
-                std::memcpy(row + at, after + at, GROUP * sizeof(uint16_t));
-                continue;
-            }
-            for (int i = 0; i < GROUP; i++)
-                lookUp(x + i);
-        }
+    if (!known[r]) {
+        std::memcpy(before, row, rowBytes);
+        for (int i = rowSpans[r]; i < rowSpans[r + 1]; i++)
+            for (int x = spans[i].left; x < spans[i].right; x++)
+                Store16(row + 2 * x, result[Load16(row + 2 * x)]);
+        std::memcpy(after, row, rowBytes);
+        known[r] = 1;
+        return;
     }
-    for (; x < w; x++)
-        lookUp(x);
-    known[r] = 1;
+    int x = 0;
+    for (; x + GROUP <= w; x += GROUP) {
+        const size_t at = static_cast<size_t>(x) * sizeof(uint16_t);
+        if (std::memcmp(row + at, before + at, GROUP_BYTES) == 0)
+            std::memcpy(row + at, after + at, GROUP_BYTES);
+        else
+            lookUp(x, GROUP);
+    }
+    if (x < w)
+        lookUp(x, w - x);
 }
 
 bool gfxShadeCache::blendRows(SDL_Surface *image, SDL_Surface *target, int first, int end)

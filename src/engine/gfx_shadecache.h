@@ -56,4 +56,9 @@ class gfxShadeCache
     Key analysed;
     const std::vector<uint16_t> *table = nullptr; // result by pixel under, one-colour shades
     std::vector<uint8_t> covered; // per pixel of a one-colour shade: it blends there
+    struct Span {
+        int left, right;              // right is one past the last pixel
+    };
+    std::vector<Span> spans;          // the runs of covered pixels, row by row
+    std::vector<int> rowSpans;        // row r's runs: spans[rowSpans[r] .. rowSpans[r + 1])
 };
