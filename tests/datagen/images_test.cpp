@@ -76,18 +76,25 @@ MarkerRow ScanMarkers(SDL_Surface *s)
     return m;
 }
 
-TEST(GeneratedImages, EveryTableEntryHasItsSizeAndA24BitFormat)
+// A PNG of few colours is stored with a palette (8-bit indices), which
+// always holds the key colour; fonts, which the game keeps in their own
+// format, and pictures of more colours are 24-bit RGB; BMPs are 24-bit.
+TEST(GeneratedImages, EveryTableEntryHasItsSizeAndFormat)
 {
+    constexpr uint8_t RGB_TYPE = 2, PALETTE_TYPE = 3;
     for (const SheetInfo &info : SheetTable()) {
         SCOPED_TRACE(info.path);
         const std::string bytes = testsupport::ReadFile(DATA + info.path);
         ASSERT_FALSE(bytes.empty());
+        int bitsPerPixel = 24;
         if (info.format == SheetFormat::Png) {
-            // signature, then IHDR: bit depth 8, colour type 2 (RGB, no alpha)
+            // signature, then IHDR: bit depth 8, colour type RGB or palette
             ASSERT_GT(bytes.size(), 26u);
             EXPECT_EQ(bytes.compare(1, 3, "PNG"), 0);
             EXPECT_EQ(uint8_t(bytes[24]), 8);
-            EXPECT_EQ(uint8_t(bytes[25]), 2);
+            const uint8_t type = uint8_t(bytes[25]);
+            EXPECT_TRUE(type == RGB_TYPE || (type == PALETTE_TYPE && info.kind != SheetKind::Font)) << int(type);
+            bitsPerPixel = type == PALETTE_TYPE ? 8 : 24;
         } else {
             ASSERT_GT(bytes.size(), 54u);
             EXPECT_EQ(bytes.compare(0, 2, "BM"), 0);
@@ -96,8 +103,14 @@ TEST(GeneratedImages, EveryTableEntryHasItsSizeAndA24BitFormat)
         }
         Surface s = Load(DATA + info.path);
         ASSERT_TRUE(s) << IMG_GetError();
-        EXPECT_EQ(s->format->BitsPerPixel, 24);
+        EXPECT_EQ(s->format->BitsPerPixel, bitsPerPixel);
         EXPECT_EQ(s->format->Amask, 0u);
+        if (const SDL_Palette *palette = s->format->palette) {
+            bool key = false;
+            for (int i = 0; i < palette->ncolors; i++)
+                key = key || (palette->colors[i].r == 255 && palette->colors[i].g == 0 && palette->colors[i].b == 255);
+            EXPECT_TRUE(key) << "no key colour in the palette";
+        }
         if (info.width > 0)
             EXPECT_EQ(s->w, info.width);
         EXPECT_EQ(s->h, info.height);

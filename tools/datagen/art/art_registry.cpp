@@ -52,7 +52,9 @@ bool DrawAll(const DatagenContext &context)
             std::fprintf(stderr, "datagen: cannot create the folder of %s\n", file.c_str());
             return false;
         }
-        const bool written = info.format == SheetFormat::Bmp ? WriteBmp(file, canvas) : WritePng(file, canvas);
+        const PngColours colours = info.kind == SheetKind::Font ? PngColours::TrueColour : PngColours::Fewest;
+        const bool written =
+            info.format == SheetFormat::Bmp ? WriteBmp(file, canvas) : WritePng(file, canvas, colours);
         if (!written)
             return false;
         DrawnImages().emplace_back(info.path, std::move(canvas));
