@@ -3,6 +3,8 @@
 // player's drawing switches colours by its source x alone.
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -29,23 +31,90 @@ int MatchKeyColor(const Uint8 *pixel)
     return -1;
 }
 
+// A 24-bit pixel's value as SDL reads it from memory.
+Uint32 Read24(const Uint8 *p)
+{
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+#else
+    return (p[0] << 16) | (p[1] << 8) | p[2];
+#endif
+}
+
+void WritePixel(Uint8 *p, int bytesPerPixel, Uint32 v)
+{
+    switch (bytesPerPixel) {
+    case 2: {
+        const Uint16 v16 = static_cast<Uint16>(v);
+        std::memcpy(p, &v16, sizeof(v16));
+        break;
+    }
+    case 3:
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+        p[0] = static_cast<Uint8>(v);
+        p[1] = static_cast<Uint8>(v >> 8);
+        p[2] = static_cast<Uint8>(v >> 16);
+#else
+        p[0] = static_cast<Uint8>(v >> 16);
+        p[1] = static_cast<Uint8>(v >> 8);
+        p[2] = static_cast<Uint8>(v);
+#endif
+        break;
+    default:
+        std::memcpy(p, &v, sizeof(v));
+        break;
+    }
+}
+
+// A colour of the sheet's format (three bytes as the sheet stores them) as a
+// pixel of the work surface's format.
+Uint32 ToWork(Uint32 sheetPixel, SDL_PixelFormat *sheet, SDL_PixelFormat *work)
+{
+    Uint8 r, g, b;
+    SDL_GetRGB(sheetPixel, sheet, &r, &g, &b);
+    return SDL_MapRGB(work, r, g, b);
+}
+
 void RecolorFrame(SDL_Surface *work, SDL_Surface *sheet, int frame, int scheme, int copies, bool mirror)
 {
     const Uint8 *sheetPixels = static_cast<const Uint8 *>(sheet->pixels);
     Uint8 *workPixels = static_cast<Uint8 *>(work->pixels);
+    const int workBytes = work->format->BytesPerPixel;
 
+    // The replacement colours of this scheme, in the work surface's format.
+    std::vector<Uint32> replacement(static_cast<size_t>(copies) * (numcolors > 0 ? numcolors : 0));
+    for (int k = 0; k < copies; k++)
+        for (int n = 0; n < numcolors; n++) {
+            const Uint8 bytes[COLOR_BYTES] = {colorschemes[scheme][k][0][n], colorschemes[scheme][k][1][n],
+                                              colorschemes[scheme][k][2][n]};
+            replacement[static_cast<size_t>(k) * numcolors + n] =
+                ToWork(Read24(bytes), sheet->format, work->format);
+        }
+
+    // Most pixels repeat the one before (the key colour around the figure).
+    Uint32 lastSheetPixel = 0;
+    Uint32 lastWorkPixel = ToWork(lastSheetPixel, sheet->format, work->format);
     for (int y = 0; y < SKIN_FRAME_SIZE; y++) {
         const Uint8 *sheetRow = sheetPixels + y * sheet->pitch;
         Uint8 *workRow = workPixels + y * work->pitch;
         for (int i = 0; i < SKIN_FRAME_SIZE; i++) {
             const Uint8 *src = sheetRow + (SKIN_FRAME_SIZE * frame + i) * SKIN_BYTES_PER_PIXEL;
-            const int column = mirror ? SKIN_FRAME_SIZE - 1 - i : i;
+            Uint8 *dst = workRow + (mirror ? SKIN_FRAME_SIZE - 1 - i : i) * workBytes;
+            const size_t copyStep = static_cast<size_t>(SKIN_FRAME_SIZE) * workBytes;
             const int n = MatchKeyColor(src);
-            for (int k = 0; k < copies; k++) {
-                Uint8 *dst = workRow + (SKIN_FRAME_SIZE * k + column) * SKIN_BYTES_PER_PIXEL;
-                for (int b = 0; b < COLOR_BYTES; b++)
-                    dst[b] = n >= 0 ? colorschemes[scheme][k][b][n] : src[b];
+            if (n >= 0) {
+                const Uint32 *colours = &replacement[static_cast<size_t>(n)];
+                for (int k = 0; k < copies; k++)
+                    WritePixel(dst + k * copyStep, workBytes, colours[static_cast<size_t>(k) * numcolors]);
+                continue;
             }
+            const Uint32 sheetPixel = Read24(src);
+            if (sheetPixel != lastSheetPixel) {
+                lastSheetPixel = sheetPixel;
+                lastWorkPixel = ToWork(sheetPixel, sheet->format, work->format);
+            }
+            for (int k = 0; k < copies; k++)
+                WritePixel(dst + k * copyStep, workBytes, lastWorkPixel);
         }
     }
 }
@@ -109,9 +178,19 @@ SDL_Surface *gfx_createskinsurface(SDL_Surface *sheet, int16_t frame, uint8_t ke
         return nullptr;
     }
 
+    // The frame is recoloured straight into the display's format, so the
+    // conversion below is a plain copy; each colour goes through the same
+    // mapping SDL's conversion of a 24-bit picture applies. Without a video
+    // mode the work surface takes the sheet's layout (and the conversion
+    // fails as it always did).
     const int copies = nineRows ? NUM_COLOR_ROWS : 1;
-    SDL_Surface *work = SDL_CreateRGBSurface(sheet->flags, SKIN_FRAME_SIZE * copies, SKIN_FRAME_SIZE,
-                                             sheet->format->BitsPerPixel, 0, 0, 0, 0);
+    const SDL_Surface *display = SDL_GetVideoSurface();
+    const SDL_PixelFormat *f = display ? display->format : nullptr;
+    SDL_Surface *work =
+        f ? SDL_CreateRGBSurface(sheet->flags, SKIN_FRAME_SIZE * copies, SKIN_FRAME_SIZE, f->BitsPerPixel, f->Rmask,
+                                 f->Gmask, f->Bmask, 0)
+          : SDL_CreateRGBSurface(sheet->flags, SKIN_FRAME_SIZE * copies, SKIN_FRAME_SIZE,
+                                 sheet->format->BitsPerPixel, 0, 0, 0, 0);
     if (!work)
         return nullptr;
 
