@@ -156,10 +156,15 @@ bool KeyColourStaysApart(SDL_Surface *image)
     if (f->BytesPerPixel < 2 || f->BytesPerPixel > 4 || SDL_LockSurface(image) < 0)
         return false;
     bool apart = true;
+    Uint32 checked = f->colorkey; // pixels mostly repeat the one before
     for (int y = 0; y < image->h && apart; y++) {
         const Uint8 *row = static_cast<const Uint8 *>(image->pixels) + y * image->pitch;
         for (int x = 0; x < image->w && apart; x++) {
-            apart = !fallsOnKey(ReadPixel(row + x * f->BytesPerPixel, f->BytesPerPixel));
+            const Uint32 pixel = ReadPixel(row + x * f->BytesPerPixel, f->BytesPerPixel);
+            if (pixel != checked) {
+                apart = !fallsOnKey(pixel);
+                checked = pixel;
+            }
         }
     }
     SDL_UnlockSurface(image);

@@ -97,23 +97,33 @@ int Advance(const SFontRecord *font, char ch)
     return GetGlyph(font, ch, &g) ? g.advance : SpaceAdvance(font);
 }
 
+bool SameFormat(const SDL_PixelFormat *a, const SDL_PixelFormat *b)
+{
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask && !a->palette && !b->palette;
+}
+
 // An image in another format than the target (a font is loaded as it is,
 // 24 bits) costs SDL a conversion of every pixel of every glyph drawn. The
 // display-format copy draws the same pixels: its conversion is the blit's
-// own, done once, and its key colour hides what the image's hid. A font
-// made translucent (setalpha) is drawn from the image, since SDL blends the
-// image's full colours, not the converted ones.
+// own, done once at the first draw onto a target of the display's format,
+// and its key colour hides what the image's hid (else no copy is made). A
+// font made translucent (setalpha) is drawn from the image, since SDL
+// blends the image's full colours, not the converted ones.
 SDL_Surface *GlyphSource(const SDL_Surface *target, const SFontRecord *font)
 {
-    const SDL_Surface *image = font->surface;
-    const SDL_Surface *copy = font->glyphs;
-    if (!copy || ((image->flags & SDL_SRCALPHA) && image->format->alpha != SDL_ALPHA_OPAQUE))
-        return font->surface;
-    const SDL_PixelFormat *a = copy->format;
-    const SDL_PixelFormat *b = target->format;
-    const bool same = a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-                      a->Bmask == b->Bmask && a->Amask == b->Amask && !b->palette;
-    return same ? font->glyphs : font->surface;
+    SDL_Surface *image = font->surface;
+    if ((image->flags & SDL_SRCALPHA) && image->format->alpha != SDL_ALPHA_OPAQUE)
+        return image;
+    if (!font->glyphsTried) {
+        const SDL_Surface *display = SDL_GetVideoSurface();
+        if (!display || !SameFormat(display->format, target->format))
+            return image;
+        font->glyphsTried = true;
+        if (KeyColourStaysApart(image))
+            font->glyphs = SDL_DisplayFormat(image);
+    }
+    return font->glyphs && SameFormat(font->glyphs->format, target->format) ? font->glyphs : image;
 }
 
 void DrawGlyph(SDL_Surface *target, const SFontRecord *font, const Glyph &g, int penX, int y)
@@ -208,8 +218,6 @@ SFontRecord *SFont_InitFont(SDL_Surface *image)
     const Uint32 transparent = GetPixel(image, 0, image->h - 1);
     SDL_UnlockSurface(image);
     SDL_SetColorKey(image, SDL_SRCCOLORKEY, transparent);
-    if (KeyColourStaysApart(image))
-        font->glyphs = SDL_DisplayFormat(image);
     return font;
 }
 

@@ -13,8 +13,10 @@ struct SFontRecord {
     int32_t markerEdges[SFONT_MAX_MARKER_EDGES];  // begin/end x of each marker run
     int32_t scanEnd;                              // last x the marker scan examined
     // Owned: the image in the display's format, keyed, to draw opaque glyphs
-    // from; null when the image cannot be kept so (see SFont_InitFont).
-    SDL_Surface *glyphs = nullptr;
+    // from, made at the first such draw (sfont.cpp, GlyphSource); null until
+    // then, or for good when the image cannot be kept so.
+    mutable SDL_Surface *glyphs = nullptr;
+    mutable bool glyphsTried = false;
 };
 
 // Takes ownership of image; null for a null image.

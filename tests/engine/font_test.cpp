@@ -370,6 +370,7 @@ TEST_F(FontTest, GlyphsFromTheDisplayCopyAreTheImagesPixels)
                 gfxtest::PutRGB(img, x, y, c.ink);
         SFontRecord *f = SFont_InitFont(img);
         ASSERT_NE(f, nullptr);
+        SFont_Write(screen, f, 30, 20, "!"); // the copy is made at the first opaque draw
         EXPECT_EQ(f->glyphs != nullptr, c.copied);
         if (c.alpha >= 0)
             SDL_SetAlpha(f->surface, SDL_SRCALPHA, static_cast<Uint8>(c.alpha));
@@ -378,7 +379,7 @@ TEST_F(FontTest, GlyphsFromTheDisplayCopyAreTheImagesPixels)
         for (int pass = 0; pass < 2; pass++) {
             SDL_Surface *copy = f->glyphs;
             if (pass == 1)
-                f->glyphs = nullptr; // from the image
+                f->glyphs = nullptr; // from the image (glyphsTried stays set)
             gfxtest::Fill(screen, RGB{40, 80, 120});
             SFont_Write(screen, f, 30, 20, "!\"#\"");
             f->glyphs = copy;
