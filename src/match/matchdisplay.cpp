@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/eyecandy.h"
+#include "engine/eyecandy_effects.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "engine/path.h"
@@ -108,7 +110,109 @@ void CopyRows(SDL_Surface *src, SDL_Surface *dst, int dx, int dy)
         SDL_UnlockSurface(src);
 }
 
+// The back layers of a frame: the back map and the map's animated back
+// tiles, which step together every few frames. Their picture is kept in a
+// surface of its own, drawn again only when a tile has stepped (or the map
+// changed) and copied whole in between: the same pixels, and most frames
+// no tile drawn. Used while nothing shakes, and for maps with enough tiles
+// to pay for the extra copy a step costs; otherwise the layers are drawn.
+constexpr int16_t TILES_WORTH_KEEPING = 8;
+class BackLayers
+{
+  public:
+    void draw();
+    void forget() { kept = false; }
+
+  private:
+    // What a tile's draw depends on.
+    struct Tile {
+        const gfxSprite *sprite;
+        uint32_t serial;
+        int16_t x, y, frameX, frameY, w, h;
+        bool operator==(const Tile &o) const
+        {
+            return sprite == o.sprite && serial == o.serial && x == o.x && y == o.y && frameX == o.frameX &&
+                   frameY == o.frameY && w == o.w && h == o.h;
+        }
+    };
+
+    bool sameTiles();
+    bool pictureFits(const SDL_Surface *target) const;
+
+    SDL_Surface *picture = nullptr;
+    std::vector<Tile> tiles;
+    bool kept = false;
+};
+
+// Notes the tiles' state; true when it is what the kept picture shows.
+bool BackLayers::sameTiles()
+{
+    const CEyecandyContainer &animations = g_map.backAnimations;
+    bool same = kept && tiles.size() == static_cast<size_t>(animations.effectCount);
+    tiles.resize(static_cast<size_t>(animations.effectCount));
+    for (int16_t i = 0; i < animations.effectCount; i++) {
+        const auto *a = static_cast<const EC_LoopingAnimation *>(animations.effects[i]);
+        const Tile now = {a->sprite, a->sprite ? a->sprite->imageSerial() : 0, a->posX,        a->posY,
+                          a->frameX, a->frameY, a->frameWidth, a->frameHeight};
+        same = same && tiles[i] == now;
+        tiles[i] = now;
+    }
+    return same;
+}
+
+bool BackLayers::pictureFits(const SDL_Surface *target) const
+{
+    return picture && picture->w == target->w && picture->h == target->h &&
+           picture->format->BitsPerPixel == target->format->BitsPerPixel &&
+           picture->format->Rmask == target->format->Rmask && picture->format->Gmask == target->format->Gmask &&
+           picture->format->Bmask == target->format->Bmask;
+}
+
+void BackLayers::draw()
+{
+    SDL_Surface *backmap = spr_backmap.getSurface();
+    SDL_Surface *target = blitdest;
+    const CEyecandyContainer &animations = g_map.backAnimations;
+    bool cacheable = x_shake == 0 && y_shake == 0 && animations.effectCount >= TILES_WORTH_KEEPING &&
+                     CanCopyBackMap(backmap, target);
+    for (int16_t i = 0; cacheable && i < animations.effectCount; i++)
+        cacheable = dynamic_cast<const EC_LoopingAnimation *>(animations.effects[i]) != nullptr;
+    if (!cacheable) {
+        kept = false;
+        DrawBackMap();
+        g_map.drawbackanimations();
+        return;
+    }
+    if (!pictureFits(target)) {
+        SDL_FreeSurface(picture);
+        const SDL_PixelFormat *f = target->format;
+        picture = SDL_CreateRGBSurface(SDL_SWSURFACE, target->w, target->h, f->BitsPerPixel, f->Rmask, f->Gmask,
+                                       f->Bmask, f->Amask);
+        kept = false;
+        if (!picture) {
+            DrawBackMap();
+            g_map.drawbackanimations();
+            return;
+        }
+    }
+    if (!sameTiles()) {
+        CopyRows(backmap, picture, 0, 0);
+        blitdest = picture;
+        g_map.drawbackanimations();
+        blitdest = target;
+        kept = true;
+    }
+    CopyRows(picture, target, 0, 0);
+}
+
+BackLayers g_backLayers;
+
 } // namespace
+
+void ForgetBackLayers()
+{
+    g_backLayers.forget();
+}
 
 void DrawBackMap()
 {
@@ -181,8 +285,7 @@ void DrawMatchFrame()
         SDL_Rect band = {0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(y_shake)};
         SDL_FillRect(screen, &band, SHADE_COLOUR);
     }
-    DrawBackMap();
-    g_map.drawbackanimations();
+    g_backLayers.draw();
     DrawMatchObjectsAndPlayers();
     DrawMatchFront();
     DrawMatchDisplay();

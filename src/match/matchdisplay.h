@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
-// The pre-drawn back map at (0, 0): a plain copy of the rows while nothing
-// shakes (the blit otherwise), with the same pixels either way.
+// The pre-drawn back map at (0, 0) with the screen shake: a plain copy of
+// the rows, cut at the screen's edges as the blit would cut it.
 void DrawBackMap();
+// Drops the kept picture of the back layers (the back map with its animated
+// tiles, see DrawMatchFrame); a match calls it when it loads its map.
+void ForgetBackLayers();
 // Blocks, back effects, items, players, carried objects, platforms.
 void DrawMatchObjectsAndPlayers();
 // The front tile layer (when it covers the players), warp locks, front

@@ -136,6 +136,7 @@ void SetUpMatch()
     ResetMatchState();
     LayoutScoreBoxes();
     AddAmbientEffects();
+    ForgetBackLayers(); // the back map was drawn anew
 }
 
 // Events of one frame. Returns how the match ends, if it does.
