@@ -18,9 +18,9 @@
 // quarter of the frames and dumped before the last, so the dump holds whole
 // steady-state frames only, with the update (UpdateMatch), the drawing
 // (DrawMatchFrame) and the halving (downscale) as their own entries. It
-// reports; it never fails on a time. The goal held to is at most 2.0 M
-// instructions per frame (a 533 MHz handheld at 62 frames a second has
-// 8.6 M cycles a frame).
+// reports; it never fails on a time. The goal held to is at most 0.5 M
+// instructions per frame in every mode (a 533 MHz handheld at 62 frames a
+// second has 8.6 M cycles a frame).
 
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
@@ -331,7 +331,7 @@ int main(int argc, char **argv)
         HeadlessMatchResult b = Run(*mode, map, frames, nullptr);
         const long long ib = counter.stop();
         if (ia >= 0 && ib >= 0 && b.frames > a.frames)
-            printf("instructions per frame: %.3f M (goal 2.0 M)\n",
+            printf("instructions per frame: %.3f M (goal 0.5 M)\n",
                    static_cast<double>(ib - ia) / (b.frames - a.frames) / 1e6);
     } else {
         printf("instructions per frame: perf events not allowed here; bench/frame_instructions counts them\n"
