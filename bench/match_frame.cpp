@@ -53,6 +53,7 @@
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "map/map.h"
+#include "match/benchmatches.h"
 #include "match/headlessmatch.h"
 #include "match/matchdisplay.h"
 #include "objects/objectcontainer.h"
@@ -60,10 +61,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using namespace benchmatches;
 
 constexpr uint32_t DEFAULT_FRAMES = 3000;
-constexpr uint32_t SEED = 20261214;
-const char *const DEFAULT_MAP = "data/maps/kit_Greenway.map";
 constexpr int STEP_REPEATS = 200;
 
 std::vector<double> g_frameMs;
@@ -209,43 +209,11 @@ class InstructionCounter
     int fd;
 };
 
-constexpr int16_t FRENZY_BENCH_QUANTITY = 10;
-constexpr int16_t FRENZY_INDEX = 15;
-constexpr int16_t NO_BOSS = -1;
-constexpr int16_t BOSS_MODE_INDEX = 0; // the encounter is entered from a Classic match
-
-// A benchmark mode: the index in gamemodes, or the boss encounter entered
-// from the match.
-struct BenchMode {
-    const char *name;
-    int16_t index;
-    int16_t bossType;
-};
-
-const BenchMode BENCH_MODES[] = {
-    {"classic", 0, NO_BOSS},  {"frag", 1, NO_BOSS},       {"timelimit", 2, NO_BOSS}, {"jail", 3, NO_BOSS},
-    {"coins", 4, NO_BOSS},    {"stomp", 5, NO_BOSS},      {"eggs", 6, NO_BOSS},      {"ctf", 7, NO_BOSS},
-    {"chicken", 8, NO_BOSS},  {"tag", 9, NO_BOSS},        {"star", 10, NO_BOSS},     {"domination", 11, NO_BOSS},
-    {"koth", 12, NO_BOSS},    {"race", 13, NO_BOSS},      {"owned", 14, NO_BOSS},    {"frenzy", 15, NO_BOSS},
-    {"survival", 16, NO_BOSS}, {"boss", BOSS_MODE_INDEX, 0}, {"boss-hills", BOSS_MODE_INDEX, 1},
-    {"boss-volcano", BOSS_MODE_INDEX, 2},
-};
-
-HeadlessMatchResult Run(const BenchMode &mode, const std::string &map, uint32_t frames, MatchFrameHook sampler)
+HeadlessMatchResult Run(const BenchMatch &mode, const std::string &map, uint32_t frames, MatchFrameHook sampler)
 {
-    // Frenzy at its heaviest: the most cards out at once.
-    if (mode.index == FRENZY_INDEX)
-        game_values.modeOptions.frenzy.quantity = FRENZY_BENCH_QUANTITY;
-    HeadlessMatchOptions options;
-    options.mode = mode.index;
-    options.bossType = mode.bossType;
-    options.mapPath = map;
-    options.seed = SEED;
-    options.goal = -1;
-    options.bots = 4;
-    options.frameCap = frames;
-    options.sampler = sampler;
-    return RunHeadlessMatch(options);
+    if (mode.mode == FRENZY_INDEX)
+        game_values.modeOptions.frenzy.quantity = FRENZY_QUANTITY;
+    return RunHeadlessMatch(benchmatches::Options(mode, map.c_str(), frames, sampler));
 }
 
 long PeakRssKb()
@@ -259,7 +227,7 @@ void RunCensus(const std::string &map, uint32_t frames)
 {
     printf("%-13s %8s %12s %12s %12s %12s\n", "mode", "frames", "objects avg", "objects max", "effects avg",
            "effects max");
-    for (const BenchMode &mode : BENCH_MODES) {
+    for (const BenchMatch &mode : MATCHES) {
         g_census = Census();
         Run(mode, map, frames, Count);
         const double n = g_census.frames > 0 ? g_census.frames : 1;
@@ -273,7 +241,7 @@ void RunCensus(const std::string &map, uint32_t frames)
 int main(int argc, char **argv)
 {
     const uint32_t frames = argc > 1 ? static_cast<uint32_t>(std::max(200, atoi(argv[1]))) : DEFAULT_FRAMES;
-    const std::string map = argc > 2 ? argv[2] : DEFAULT_MAP;
+    const std::string map = argc > 2 ? argv[2] : MAP;
     const char *modeName = argc > 3 ? argv[3] : "classic";
     g_underCallgrind = RUNNING_ON_VALGRIND != 0;
     if (!InitHeadlessGame()) {
@@ -284,8 +252,8 @@ int main(int argc, char **argv)
         RunCensus(map, frames);
         return 0;
     }
-    const BenchMode *mode = nullptr;
-    for (const BenchMode &m : BENCH_MODES)
+    const BenchMatch *mode = nullptr;
+    for (const BenchMatch &m : MATCHES)
         if (strcmp(m.name, modeName) == 0)
             mode = &m;
     if (!mode) {

@@ -31,6 +31,7 @@
 
 #include "engine/gfx.h"
 #include "engine/global.h"
+#include "match/benchmatches.h"
 #include "match/headlessmatch.h"
 
 namespace {
@@ -40,13 +41,10 @@ const char *const FULL_ENV = "BRAWLBIT_FRAME_HASHES_FULL";
 const std::string RECORD_FILE = std::string(BRAWLBIT_SOURCE_DIR) + "/tests/match/framehash_recorded.txt";
 const std::string MISMATCH_DIR = std::string(BRAWLBIT_GAME_DIR) + "/framehash";
 
-// The frame benchmark's map and seed: the frames it measures are the frames
+// The frame benchmark's matches: the frames it measures are the frames
 // checked here.
-const char *const MAP = "data/maps/kit_Greenway.map";
-constexpr uint32_t SEED = 20261214;
-constexpr int16_t NO_BOSS = -1;
-constexpr int16_t FRENZY_INDEX = 15;
-constexpr int16_t FRENZY_CARDS = 10; // the benchmark's heaviest frenzy
+using namespace benchmatches;
+using HashCase = BenchMatch;
 
 constexpr uint32_t WINDOW = 20;
 // Drawn frames per match: recorded and compared in full, or compared by
@@ -62,26 +60,6 @@ static_assert(FULL_FRAMES % WINDOW == 0 && BOSS_FULL_FRAMES % WINDOW == 0 && SHO
 
 constexpr uint64_t FNV_OFFSET = 1469598103934665603ULL;
 constexpr uint64_t FNV_PRIME = 1099511628211ULL;
-
-struct HashCase {
-    const char *name;
-    int16_t mode; // index in gamemodes
-    int16_t bossType;
-};
-
-const HashCase CASES[] = {
-    {"classic", 0, NO_BOSS},    {"frag", 1, NO_BOSS},       {"timelimit", 2, NO_BOSS}, {"jail", 3, NO_BOSS},
-    {"coins", 4, NO_BOSS},      {"stomp", 5, NO_BOSS},      {"eggs", 6, NO_BOSS},      {"ctf", 7, NO_BOSS},
-    {"chicken", 8, NO_BOSS},    {"tag", 9, NO_BOSS},        {"star", 10, NO_BOSS},     {"domination", 11, NO_BOSS},
-    {"koth", 12, NO_BOSS},      {"race", 13, NO_BOSS},      {"owned", 14, NO_BOSS},    {"frenzy", 15, NO_BOSS},
-    {"survival", 16, NO_BOSS},  {"boss", 0, 0},             {"boss-hills", 0, 1},      {"boss-volcano", 0, 2},
-};
-
-// gtest names a failing case by this.
-void PrintTo(const HashCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 // One window of frames: the first and last drawn frame and the hashes of the
 // drawn and the halved pictures of all its frames.
@@ -243,7 +221,7 @@ class FrameHash : public ::testing::TestWithParam<HashCase>
             << WINDOW << " drawn frames,\n"
             << "# case, first and last frame, hash of the 640 x 480 drawing, hash of its 320 x 240 halving.\n"
             << "# Written by BRAWLBIT_RECORD_FRAME_HASHES=1 ctest -R match_framehash (tests/match/framehash_test.cpp).\n";
-        for (const HashCase &c : CASES)
+        for (const HashCase &c : MATCHES)
             for (const std::string &line : record_[c.name])
                 out << line << '\n';
         std::printf("frame hashes recorded in %s\n", RECORD_FILE.c_str());
@@ -284,18 +262,10 @@ TEST_P(FrameHash, EveryFrameAsRecorded)
     // so no other case depends on the order the cases run in.
     const int16_t savedCards = game_values.modeOptions.frenzy.quantity;
     if (c.mode == FRENZY_INDEX)
-        game_values.modeOptions.frenzy.quantity = FRENZY_CARDS;
+        game_values.modeOptions.frenzy.quantity = FRENZY_QUANTITY;
 
-    HeadlessMatchOptions options;
-    options.mapPath = MAP;
-    options.seed = SEED;
-    options.mode = c.mode;
-    options.bossType = c.bossType;
-    options.goal = -1;
-    options.bots = 4;
-    options.frameCap = limit + 1; // the hook of the frame after the last hashes it
-    options.sampler = HashFrame;
-    RunHeadlessMatch(options);
+    // run one frame past the last: that frame's hook hashes the last drawn one
+    RunHeadlessMatch(benchmatches::Options(c, MAP, limit + 1, HashFrame));
 
     game_values.modeOptions.frenzy.quantity = savedCards;
     g_run = nullptr;
@@ -328,6 +298,6 @@ std::string CaseName(const ::testing::TestParamInfo<HashCase> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FrameHash, ::testing::ValuesIn(CASES), CaseName);
+INSTANTIATE_TEST_SUITE_P(Modes, FrameHash, ::testing::ValuesIn(MATCHES), CaseName);
 
 } // namespace
