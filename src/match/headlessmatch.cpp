@@ -1,5 +1,6 @@
 #include "match/headlessmatch.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include <SDL.h>
@@ -66,9 +67,11 @@ void HeadlessFrame(uint32_t loopFrame)
         result.decidedFrame = frame;
         result.winningTeam = mode->winningTeam;
     }
-    // Once decided, Escape (slot 0's Exit) leaves; it counts only after the
-    // fade, and is sent again until the match has ended.
-    if (result.decided && game_values.fadeAlpha == 0 && !g_run.escapeSent) {
+    // Once decided, and its result shown as long as asked, Escape (slot 0's
+    // Exit) leaves; it counts only after the fade, and is sent again until
+    // the match has ended.
+    const bool leaving = result.decided && frame - result.decidedFrame >= g_run.options->leaveAfter;
+    if (leaving && game_values.fadeAlpha == 0 && !g_run.escapeSent) {
         PushKey(SDLK_ESCAPE);
         g_run.escapeSent = true;
     } else if (g_run.escapeSent) {
@@ -108,6 +111,42 @@ void MixObjects(uint64_t &h, CObjectContainer &container)
             Mix(h, static_cast<uint64_t>(static_cast<IO_MovingObject *>(o)->movingObjectType));
         Mix(h, static_cast<uint64_t>(static_cast<uint16_t>(o->state)));
         Mix(h, static_cast<uint64_t>(static_cast<uint16_t>(o->posX)) << 16 | static_cast<uint16_t>(o->posY));
+    }
+}
+
+// A lineup the team screen could make for these bots: 2 to 4 teams of 1 to
+// 3 that add up to the bots.
+bool TeamsFit(const std::vector<int16_t> &teams, int16_t bots)
+{
+    if (teams.size() < 2 || teams.size() > NUM_TEAMS)
+        return false;
+    int total = 0;
+    for (const int16_t size : teams) {
+        if (size < 1 || size > MAX_TEAM_MEMBERS)
+            return false;
+        total += size;
+    }
+    return total == bots;
+}
+
+// The bots join the teams in slot order, each in his team's colour or his
+// slot's.
+void FormTeams(const std::vector<int16_t> &teams, bool teamColors)
+{
+    SharedGameState &g = game_values;
+    score_cnt = static_cast<int16_t>(teams.size());
+    int16_t slot = 0;
+    for (int16_t t = 0; t < NUM_TEAMS; t++) {
+        g.teamSizes[t] = t < score_cnt ? teams[t] : 0;
+        for (int16_t k = 0; k < MAX_TEAM_MEMBERS; k++) {
+            if (k >= g.teamSizes[t]) {
+                g.teamMembers[t][k] = 0;
+                continue;
+            }
+            g.teamMembers[t][k] = slot;
+            g.playerColor[slot] = teamColors ? t : slot;
+            slot++;
+        }
     }
 }
 
@@ -165,6 +204,10 @@ HeadlessMatchResult RunHeadlessMatch(const HeadlessMatchOptions &options)
         for (int k = 0; k < MAX_TEAM_MEMBERS; k++)
             g.teamMembers[p][k] = k == 0 ? p : 0;
     }
+    if (TeamsFit(options.teams, bots))
+        FormTeams(options.teams, options.teamColors);
+    else if (!options.teams.empty())
+        printf("The teams asked for do not fit %d bots: one bot a team\n", bots);
 
     currentgamemode = options.mode >= 0 && options.mode < NUM_GAME_MODES ? options.mode : 0;
     g.gameMode = gamemodes[currentgamemode];

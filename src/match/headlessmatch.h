@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "match/framehook.h"
 
@@ -15,7 +16,7 @@ struct HeadlessMatchOptions {
     uint32_t seed = 1;
     int16_t mode = 0;          // index in gamemodes (0 Classic)
     int16_t goal = 3;          // the mode's goal; -1 unlimited
-    int16_t bots = 4;          // 2..4 bots, one a team
+    int16_t bots = 4;          // 2..4 bots, one a team unless teams says otherwise
     uint32_t frameCap = 20000; // the match is quit here when still undecided
     int16_t botDifficulty = 4;
     int16_t awardStyle = -1;   // -1 keeps the default
@@ -23,6 +24,15 @@ struct HeadlessMatchOptions {
     // 0..2: once the start fade is over the match enters the boss encounter
     // of that type, as a found secret does, and plays it; -1 none.
     int16_t bossType = -1;
+    // Team sizes in slot order, adding up to bots: {2, 2} puts slots 0 and
+    // 1 against 2 and 3. Empty: one bot a team.
+    std::vector<int16_t> teams;
+    // Every bot wears his team's colour, as the team screen dresses the
+    // players with "Team Colors" on; otherwise the colour of his slot.
+    bool teamColors = false;
+    // Frames a decided match plays on, its result showing, before Escape
+    // leaves it.
+    uint32_t leaveAfter = 0;
 };
 
 struct HeadlessMatchResult {
