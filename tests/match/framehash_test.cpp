@@ -1,13 +1,15 @@
 // The picture of a match, pixel for pixel. For every menu mode and the three
-// boss encounters a seeded 4-bot match is played headless and every frame it
-// draws is hashed: the whole 640 x 480 drawing surface and its 320 x 240
-// halving. The hashes, folded in windows of twenty frames, must equal the ones
-// recorded in framehash_recorded.txt beside this file. Drawing may get
-// faster; what a player sees may not change.
+// boss encounters a seeded 4-bot match is played headless, and so are the
+// situations of framehash_situations.h (other players, teams and settings,
+// pause, exit dialog, result, shakes); every frame drawn is hashed: the
+// whole 640 x 480 drawing surface and its 320 x 240 halving. The hashes,
+// folded in windows of twenty frames, must equal the ones recorded in
+// framehash_recorded.txt beside this file. Drawing may get faster; what a
+// player sees may not change.
 //
-// Only the first frames of each match are compared by default, to keep the
-// sanitizer run short; BRAWLBIT_FRAME_HASHES_FULL=1 compares every recorded
-// frame. After a change that is meant to change the picture, record anew
+// Only the first frames of each benchmark match are compared by default, to
+// keep the sanitizer run short (the situations are short and compared
+// whole); BRAWLBIT_FRAME_HASHES_FULL=1 compares every recorded frame. After a change that is meant to change the picture, record anew
 // (always the full length) from the build folder:
 //   BRAWLBIT_RECORD_FRAME_HASHES=1 ctest -R match_framehash
 // A window that differs leaves its last frame as a bitmap in the build
@@ -31,6 +33,7 @@
 
 #include "engine/gfx.h"
 #include "engine/global.h"
+#include "framehash_situations.h"
 #include "match/benchmatches.h"
 #include "match/headlessmatch.h"
 
@@ -41,10 +44,8 @@ const char *const FULL_ENV = "BRAWLBIT_FRAME_HASHES_FULL";
 const std::string RECORD_FILE = std::string(BRAWLBIT_SOURCE_DIR) + "/tests/match/framehash_recorded.txt";
 const std::string MISMATCH_DIR = std::string(BRAWLBIT_GAME_DIR) + "/framehash";
 
-// The frame benchmark's matches: the frames it measures are the frames
-// checked here.
 using namespace benchmatches;
-using HashCase = BenchMatch;
+using framehash::HashCase;
 
 constexpr uint32_t WINDOW = 20;
 // Drawn frames per match: recorded and compared in full, or compared by
@@ -57,6 +58,29 @@ constexpr uint32_t BOSS_SHORT_FRAMES = 460;
 static_assert(FULL_FRAMES % WINDOW == 0 && BOSS_FULL_FRAMES % WINDOW == 0 && SHORT_FRAMES % WINDOW == 0 &&
                   BOSS_SHORT_FRAMES % WINDOW == 0,
               "the compared frames end on a whole window");
+
+// The frame benchmark's matches: the frames it measures are the frames
+// checked here.
+std::vector<HashCase> BenchCases()
+{
+    std::vector<HashCase> cases;
+    for (const BenchMatch &match : MATCHES) {
+        HashCase c;
+        c.name = match.name;
+        c.options = benchmatches::Options(match, MAP, 0, nullptr);
+        // Frenzy at its heaviest, as the benchmark plays it.
+        if (match.mode == FRENZY_INDEX)
+            c.settings.frenzyCards = FRENZY_QUANTITY;
+        const bool boss = match.bossType != NO_BOSS;
+        c.shortFrames = boss ? BOSS_SHORT_FRAMES : SHORT_FRAMES;
+        c.fullFrames = boss ? BOSS_FULL_FRAMES : FULL_FRAMES;
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+const std::vector<HashCase> BENCH_CASES = BenchCases();
+const std::vector<HashCase> SITUATIONS = framehash::Situations();
 
 constexpr uint64_t FNV_OFFSET = 1469598103934665603ULL;
 constexpr uint64_t FNV_PRIME = 1099511628211ULL;
@@ -110,6 +134,9 @@ void FoldSurface(uint64_t &h, SDL_Surface *s)
 struct MatchRun {
     std::string name;
     uint32_t frames = 0;
+    std::vector<framehash::Cue> cues;
+    std::vector<bool> held; // the item cues' Use Item keys held
+    uint32_t sights = 0;    // what the compared frames showed
     std::vector<Window> windows;
     std::vector<std::string> expected; // recorded lines, empty when recording
     bool savedMismatch = false;
@@ -143,12 +170,15 @@ void CloseWindow(MatchRun &run)
 
 // Runs first in every frame, before anything is drawn: the surfaces hold the
 // picture of the frame before. At frame 0 they still hold whatever was drawn
-// before this match, so hashing starts at frame 1.
+// before this match, so hashing starts at frame 1. The case's scripted
+// input for the frame is given here too.
 void HashFrame(uint32_t frame)
 {
     MatchRun &run = *g_run;
+    framehash::PlayCues(run.cues, run.held, frame);
     if (frame == 0 || frame > run.frames)
         return;
+    run.sights |= framehash::SightsNow();
     const uint32_t drawn = frame - 1;
     if (!run.open) {
         Window w;
@@ -221,7 +251,11 @@ class FrameHash : public ::testing::TestWithParam<HashCase>
             << WINDOW << " drawn frames,\n"
             << "# case, first and last frame, hash of the 640 x 480 drawing, hash of its 320 x 240 halving.\n"
             << "# Written by BRAWLBIT_RECORD_FRAME_HASHES=1 ctest -R match_framehash (tests/match/framehash_test.cpp).\n";
-        for (const HashCase &c : MATCHES)
+        for (const HashCase &c : BENCH_CASES)
+            for (const std::string &line : record_[c.name])
+                out << line << '\n';
+        out << "# The situations of tests/match/framehash_situations.h, with the same seed.\n";
+        for (const HashCase &c : SITUATIONS)
             for (const std::string &line : record_[c.name])
                 out << line << '\n';
         std::printf("frame hashes recorded in %s\n", RECORD_FILE.c_str());
@@ -237,10 +271,9 @@ std::map<std::string, std::vector<std::string>> FrameHash::fresh_;
 TEST_P(FrameHash, EveryFrameAsRecorded)
 {
     const HashCase &c = GetParam();
-    const bool boss = c.bossType != NO_BOSS;
     const bool recording = Recording();
-    const uint32_t limit = FullLength() ? (boss ? BOSS_FULL_FRAMES : FULL_FRAMES)
-                                        : (boss ? BOSS_SHORT_FRAMES : SHORT_FRAMES);
+    const uint32_t limit = FullLength() ? c.fullFrames : c.shortFrames;
+    ASSERT_EQ(limit % WINDOW, 0u) << c.name << ": the compared frames must end on a whole window";
 
     std::vector<std::string> expected;
     if (!recording) {
@@ -255,21 +288,22 @@ TEST_P(FrameHash, EveryFrameAsRecorded)
     MatchRun run;
     run.name = c.name;
     run.frames = limit;
+    run.cues = c.cues;
     run.expected = expected;
     g_run = &run;
 
-    // Frenzy at its heaviest, as the benchmark plays it; put back afterwards
-    // so no other case depends on the order the cases run in.
-    const int16_t savedCards = game_values.modeOptions.frenzy.quantity;
-    if (c.mode == FRENZY_INDEX)
-        game_values.modeOptions.frenzy.quantity = FRENZY_QUANTITY;
-
+    HeadlessMatchOptions options = c.options;
     // run one frame past the last: that frame's hook hashes the last drawn one
-    RunHeadlessMatch(benchmatches::Options(c, MAP, limit + 1, HashFrame));
-
-    game_values.modeOptions.frenzy.quantity = savedCards;
+    options.frameCap = limit + 1;
+    options.sampler = HashFrame;
+    {
+        const framehash::AppliedSettings settings(c.settings);
+        RunHeadlessMatch(options);
+    }
     g_run = nullptr;
     ASSERT_FALSE(run.windows.empty()) << c.name << ": no frame was drawn";
+    EXPECT_EQ(run.sights & c.sights, c.sights) << c.name << ": a situation no longer shows within the compared "
+                                               << "frames (bits of framehash::Sight); move its cue";
     CloseWindow(run);
 
     std::vector<std::string> lines;
@@ -298,6 +332,7 @@ std::string CaseName(const ::testing::TestParamInfo<HashCase> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FrameHash, ::testing::ValuesIn(MATCHES), CaseName);
+INSTANTIATE_TEST_SUITE_P(Modes, FrameHash, ::testing::ValuesIn(BENCH_CASES), CaseName);
+INSTANTIATE_TEST_SUITE_P(Situations, FrameHash, ::testing::ValuesIn(SITUATIONS), CaseName);
 
 } // namespace
