@@ -51,8 +51,9 @@ bool MO_Projectile::hitPlayer(CPlayer *player, int32_t style)
 
 void MO_Projectile::ReleaseCountedShot()
 {
-    if (ownerID >= 0 && ownerID < NUM_PLAYER_SLOTS && projectiles[ownerID] > 0)
+    if (countedForOwner && ownerID >= 0 && ownerID < NUM_PLAYER_SLOTS && projectiles[ownerID] > 0)
         projectiles[ownerID]--;
+    countedForOwner = false;
 }
 
 void MO_Projectile::animateForward()

@@ -21,12 +21,16 @@ class MO_Projectile : public IO_MovingObject
     // The hit rule: own and team shots pass, a shield lets the shot fly on,
     // a star uses it up; otherwise the player dies for the thrower.
     bool hitPlayer(CPlayer *player, int32_t style);
-    // Every shot of a thrower counts in his entry of `projectiles`.
+    // Every shot of a thrower counts in his entry of `projectiles`; it gives
+    // the count back only once, so that a caller reaching a shot already
+    // released cannot free one of the thrower's other live shots.
     void ReleaseCountedShot() override;
 
     int16_t ownerID;
     int16_t ownerTeamID;
     int16_t colorRowY;
+    // Whether the shot still counts in its thrower's entry.
+    bool countedForOwner = true;
 
   protected:
     // One animation step forward, back to 0 at the end of the strip.

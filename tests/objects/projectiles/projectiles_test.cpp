@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "objects/projectiles/boomerang.h"
 #include "objects/projectiles/projectiles.h"
 #include "objects/objects_testkit.h"
 #include "objects/player_testkit.h"
@@ -27,6 +28,7 @@ class ProjectilesTest : public objtest::ObjectsTest
         objtest::MakeSheet(spr_hammer, 168, 112);        // 6 frames of 28 x 28
         objtest::MakeSheet(spr_sledgehammer, 256, 160);  // 8 frames of 32 x 32
         objtest::MakeSheet(spr_explosion, 384, 128);     // 2 frames of 192 x 128
+        objtest::MakeSheet(spr_boomerang, 128, 256);     // 4 frames of 32 x 32
         game_values.friendlyFire = false;
         game_values.hammerOneKill = 1;
         game_values.fireballLifetime = 310;
@@ -112,6 +114,46 @@ TEST_F(ProjectilesTest, CounterFollowsAcceptedAndEndedShots)
         ASSERT_TRUE(objectsfront.add(new MO_Hammer(&spr_hammer, 0, 0, 6, 1, 1, 5, -1, -1, 0, false)));
     EXPECT_FALSE(LaunchShot(objectsfront, new MO_Hammer(&spr_hammer, 0, 0, 6, 1, 1, 5, 2, 2, 2, false)));
     EXPECT_EQ(projectiles[2], 0);
+}
+
+// A shot gives its thrower's count back once: a caller that reaches a shot
+// already released must not free the thrower's other live shot.
+TEST_F(ProjectilesTest, EveryShotGivesItsCountBackOnce)
+{
+    using Make = MO_Projectile *(*)();
+    struct Case {
+        const char *name;
+        Make make;
+    };
+    // Each thrown by player 1 of team 1.
+    const Case cases[] = {
+        {"fireball", []() -> MO_Projectile * { return new MO_Fireball(&spr_fireball, 300, 100, 4, true, 5, 1, 1, 1); }},
+        {"big fireball",
+         []() -> MO_Projectile * {
+             return new MO_SuperFireball(&spr_superfireball, 300, 100, 4, 6.0f, 0.0f, 4, 1, 1, 1);
+         }},
+        {"hammer",
+         []() -> MO_Projectile * { return new MO_Hammer(&spr_hammer, 300, 100, 6, 2.0f, -8.5f, 5, 1, 1, 1, false); }},
+        {"sledge hammer",
+         []() -> MO_Projectile * {
+             return new MO_SledgeHammer(&spr_sledgehammer, 300, 100, 8, 2.0f, -8.5f, 5, 1, 1, 1, false);
+         }},
+        {"boomerang",
+         []() -> MO_Projectile * { return new MO_Boomerang(&spr_boomerang, 300, 100, 4, true, 5, 1, 1, 1, false); }},
+    };
+    for (const Case &c : cases) {
+        objtest::ClearContainers();
+        projectiles[1] = 0;
+        MO_Projectile *shot = c.make();
+        ASSERT_TRUE(LaunchShot(objectsfront, shot)) << c.name;
+        ASSERT_TRUE(LaunchShot(objectsfront, fireball(1, 1))) << c.name; // his other live shot
+        ASSERT_EQ(projectiles[1], 2) << c.name;
+
+        shot->ReleaseCountedShot();
+        EXPECT_EQ(projectiles[1], 1) << c.name;
+        shot->ReleaseCountedShot();
+        EXPECT_EQ(projectiles[1], 1) << c.name << ": released twice";
+    }
 }
 
 TEST_F(ProjectilesTest, SledgeHammerSplitCountsEachPiece)
