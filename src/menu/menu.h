@@ -162,10 +162,12 @@ class Menu : public SettingsMenus
     // tournament music is on, else the menu track.
     void PlayMenuMusic();
     void ShowModeFields(int16_t mode);
-    // Goal fields and title for a single game or a tournament: a tournament
-    // hides the "Unlimited" goal. With keepGoals no field moves off its goal
-    // (the settings just read must show and save as stored).
-    void MatchTypeChanged(bool keepGoals = false);
+    // Goal fields and title for a single game or a tournament, when the
+    // menus are built and when "Match" changes: a tournament hides the
+    // "Unlimited" goal, moving a field off it; a single game shows it
+    // without moving any field (a goal just read as "Unlimited" must show
+    // and save as stored).
+    void MatchTypeChanged();
     void TeamsReady();
     void LeaveMatchSetup();
     void FiltersDone();

@@ -192,13 +192,13 @@ void Menu::ShowModeFields(int16_t mode)
     game_values.gameMode = gamemodes[mode];
 }
 
-void Menu::MatchTypeChanged(bool keepGoals)
+void Menu::MatchTypeChanged()
 {
     for (MI_SelectField *field : setupGoalFields) {
-        if (keepGoals)
-            field->SetItemHidden(UNLIMITED_GOAL, game_values.tournament);
+        if (game_values.tournament)
+            field->HideItem(UNLIMITED_GOAL, true);
         else
-            field->HideItem(UNLIMITED_GOAL, game_values.tournament);
+            field->SetItemHidden(UNLIMITED_GOAL, false);
     }
     setupTitle->SetText(game_values.tournament ? "Tournament Game Menu" : "Single Game Menu");
 }

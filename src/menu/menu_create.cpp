@@ -70,11 +70,11 @@ void Menu::CreateMenu()
     CreateOptionsMenus();
     CreateItemMenus();
     CreateModeSettingsMenus();
-    // The screens open on the match type set before they were built (a
-    // tournament hides the "Unlimited" goal and has its own title), but no
-    // goal field moves off its stored goal: a goal stored as "Unlimited"
-    // stays chosen, and the next save keeps it.
-    MatchTypeChanged(true);
+    // The screens open on the match type set before they were built, as if
+    // it had just been chosen: a single game keeps every stored goal (one
+    // stored as "Unlimited" stays chosen, and the next save keeps it); a
+    // tournament hides "Unlimited" and has its own title.
+    MatchTypeChanged();
 }
 
 void Menu::CreateMainMenu()

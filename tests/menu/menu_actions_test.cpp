@@ -377,20 +377,25 @@ bool StoreUnlimitedGoals(const std::string &home)
     return written;
 }
 
-// The menus open on the stored goals, and closing the window saves them
-// unchanged; a tournament set before the menus are built hides "Unlimited"
-// without moving a field off it.
-void StoredUnlimitedGoalsStay(bool tournament)
+// The menus open on the stored goals. A single game keeps them, and closing
+// the window saves them unchanged. A tournament set before the menus are
+// built hides "Unlimited" as choosing it does: each field left on it steps
+// on to the mode's first goal, which becomes the goal and is saved.
+void StoredUnlimitedGoalsAtStart(bool tournament)
 {
-    Then([tournament] {
+    std::vector<int16_t> shown(NUM_GAME_MODES);
+    Then([tournament, &shown] {
         EXPECT_EQ(game_values.tournament, tournament);
         EXPECT_EQ(M().setupTitle->text, tournament ? "Tournament Game Menu" : "Single Game Menu");
         for (MI_SelectField *field : M().setupGoalFields)
             EXPECT_EQ(UnlimitedHidden(field), tournament) << field->title;
         for (int k : UNLIMITED_MODES) {
-            ASSERT_NE(M().setupGoalFields[k]->GetCurrentItem(), nullptr);
-            EXPECT_EQ(M().setupGoalFields[k]->GetCurrentItem()->label, "Unlimited") << "mode " << k;
-            EXPECT_EQ(gamemodes[k]->goal, UNLIMITED) << "mode " << k;
+            MI_SelectField *field = M().setupGoalFields[k];
+            ASSERT_NE(field->GetCurrentItem(), nullptr);
+            const int16_t expected = tournament ? field->items[0]->shortValue : UNLIMITED;
+            EXPECT_EQ(field->GetCurrentItem()->shortValue, expected) << "mode " << k;
+            EXPECT_EQ(gamemodes[k]->goal, expected) << "mode " << k;
+            shown[k] = expected;
         }
     });
     const int status = tournament ? RunGameWith(script,
@@ -404,20 +409,22 @@ void StoredUnlimitedGoalsStay(bool tournament)
     std::vector<uint8_t> saved;
     ASSERT_TRUE(ReadOptionsFileBytes(OptionsFilePath(), saved));
     const std::vector<int16_t> goals = GoalsIn(saved);
-    for (int k : UNLIMITED_MODES)
-        EXPECT_EQ(goals[k], UNLIMITED) << "mode " << k;
+    for (int k : UNLIMITED_MODES) {
+        EXPECT_EQ(goals[k], shown[k]) << "mode " << k;
+        EXPECT_EQ(goals[k] == UNLIMITED, !tournament) << "mode " << k;
+    }
 }
 
 TEST(MenuActionsInCopy, StoredUnlimitedGoalsStayInASingleGame)
 {
     SKIP_UNLESS_IN_DATA_COPY();
-    StoredUnlimitedGoalsStay(false);
+    StoredUnlimitedGoalsAtStart(false);
 }
 
-TEST(MenuActionsInCopy, StoredUnlimitedGoalsStayInATournament)
+TEST(MenuActionsInCopy, StoredUnlimitedGoalsGiveWayInATournament)
 {
     SKIP_UNLESS_IN_DATA_COPY();
-    StoredUnlimitedGoalsStay(true);
+    StoredUnlimitedGoalsAtStart(true);
 }
 
 // ---- Outer tests: one fresh process in a data copy each ----
@@ -457,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, MenuActions,
                                          Scenario{"FiltersThatDropOrKeepTheCurrentMap", 0},
                                          Scenario{"ThumbnailPickAndTeamsReadyRestoreTheChoice", 0},
                                          Scenario{"StoredUnlimitedGoalsStayInASingleGame", 0, true},
-                                         Scenario{"StoredUnlimitedGoalsStayInATournament", 0, true}),
+                                         Scenario{"StoredUnlimitedGoalsGiveWayInATournament", 0, true}),
                          [](const testing::TestParamInfo<Scenario> &info) { return std::string(info.param.name); });
 
 } // namespace
