@@ -3,7 +3,6 @@
 // that the menus can show many maps without loading them.
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include <SDL_image.h>
@@ -13,6 +12,7 @@
 #include "engine/gfx.h"
 #include "engine/path.h"
 #include "map/map.h"
+#include "map/mapbackground.h"
 #include "map/movingplatform.h"
 
 namespace {
@@ -46,14 +46,6 @@ void DrawArrowPiece(int16_t piece, int x, int y)
     if (!spr_thumbnail_platformarrows.getSurface())
         return;
     spr_thumbnail_platformarrows.draw(int16_t(x), int16_t(y), piece, 0, THUMBNAIL_TILE, THUMBNAIL_TILE, -1, -1);
-}
-
-// A background name comes from the map file: only a plain file name inside
-// the backgrounds folder is looked up, anything naming another folder falls
-// back to the default picture.
-bool IsPlainFileName(const char *name)
-{
-    return strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr;
 }
 
 // The background of the map and the pack's default one to fall back on.

@@ -6,16 +6,9 @@
 #include "content/loaders.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
-#include "engine/path.h"
 #include "map/map.h"
+#include "map/mapbackground.h"
 #include "match/matchservices.h"
-
-namespace {
-
-const char *const BACKGROUND_FOLDER = "gfx/packs/backgrounds/";
-const char *const DEFAULT_BACKGROUND = "gfx/packs/backgrounds/Land_Classic.png";
-
-} // namespace
 
 void LoadMatchSkins()
 {
@@ -38,11 +31,7 @@ void LoadMatchSkins()
 
 bool LoadMatchBackground()
 {
-    const std::string pack = CurrentPackFolder(gamegraphicspacklist);
-    std::string path = convertPath(std::string(BACKGROUND_FOLDER) + g_map.backgroundFile, pack);
-    if (!File_Exists(path))
-        path = convertPath(DEFAULT_BACKGROUND, pack);
-    return __load_gfx(spr_background, path);
+    return __load_gfx(spr_background, MapBackgroundPath(g_map.backgroundFile));
 }
 
 bool LoadMatchMap(const std::string &mapPath)

@@ -10,8 +10,9 @@
 // random skin get one that loads (random draws, then the skins not drawn, in
 // order); when none loads their index stays and a line says so.
 void LoadMatchSkins();
-// The loaded map's background from the current game graphics pack, or the
-// pack's "Land_Classic.png" when the map's picture is missing.
+// The loaded map's background from the current game graphics pack, by the
+// rule the menus' map pictures follow (MapBackgroundPath): the pack's
+// "Land_Classic.png" when the map names no plain file that exists.
 bool LoadMatchBackground();
 // Loads the map in full, its background, both pre-drawn pictures and its
 // blocks. False when the map file cannot be read.

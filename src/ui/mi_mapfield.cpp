@@ -1,13 +1,11 @@
 #include "ui/mi_mapfield.h"
 
-#include <cstring>
-
 #include "content/contentlists.h"
 #include "content/loaders.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
-#include "engine/path.h"
 #include "map/map.h"
+#include "map/mapbackground.h"
 #include "ui/dialogframe.h"
 #include "ui/menukeys.h"
 #include "ui/mi_image.h"
@@ -25,9 +23,6 @@ constexpr int FAST_MAP_STEPS = 10;
 // Pauses between the passes that build a preview.
 constexpr Uint32 PASS_PAUSE_MS = 10;
 
-const char *const BACKGROUNDS_DIR = "gfx/packs/backgrounds/";
-const char *const DEFAULT_BACKGROUND = "Land_Classic.png";
-
 // A preview surface in the drawing surface's format, so the background
 // can be stretched into it; null before the video mode is set.
 SDL_Surface *CreatePreviewSurface()
@@ -37,20 +32,6 @@ SDL_Surface *CreatePreviewSurface()
     const SDL_PixelFormat &f = *screen->format;
     return SDL_CreateRGBSurface(SDL_SWSURFACE, MAP_PREVIEW_WIDTH, MAP_PREVIEW_HEIGHT, f.BitsPerPixel, f.Rmask, f.Gmask,
                                 f.Bmask, 0);
-}
-
-// The map's background in the current game graphics pack, or the pack's
-// default one. The name comes from the map file: only a plain file name in
-// the backgrounds folder is looked up.
-std::string PreviewBackgroundPath(const char *backgroundFile)
-{
-    const std::string pack = CurrentPackFolder(gamegraphicspacklist);
-    if (backgroundFile[0] && !strchr(backgroundFile, '/') && !strchr(backgroundFile, '\\')) {
-        std::string named = convertPath(std::string(BACKGROUNDS_DIR) + backgroundFile, pack);
-        if (File_Exists(named))
-            return named;
-    }
-    return convertPath(std::string(BACKGROUNDS_DIR) + DEFAULT_BACKGROUND, pack);
 }
 
 bool IsJumpKey(int16_t key)
@@ -97,7 +78,7 @@ bool MI_MapField::BuildPreview(const std::string &mapPath)
         return false;
     SDL_Delay(PASS_PAUSE_MS);
 
-    __load_gfx(spr_background, PreviewBackgroundPath(g_map.backgroundFile));
+    __load_gfx(spr_background, MapBackgroundPath(g_map.backgroundFile));
     SDL_Delay(PASS_PAUSE_MS);
 
     // A background that failed to load must not leave the last map's

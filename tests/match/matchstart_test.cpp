@@ -1,6 +1,11 @@
 // The players' match skins, as the menu and the tools build them: a random
-// skin is only ever one that loaded.
+// skin is only ever one that loaded. And the match's background, which a
+// map file names: only a plain file name in the backgrounds folder.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -8,6 +13,8 @@
 
 #include "content/contentlists.h"
 #include "engine/global.h"
+#include "engine/gfx_test_util.h"
+#include "map/map.h"
 #include "match/matchstart.h"
 #include "ui/player_testkit.h"
 
@@ -86,6 +93,69 @@ TEST_F(MatchSkins, NoLoadableSkinKeepsTheIndexAndSaysSo)
         EXPECT_EQ(game_values.playerSkin[p], STORED_SKIN) << "slot " << p;
     EXPECT_NE(out.find("No skin could be loaded for player 1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("No skin could be loaded for player 3\n"), std::string::npos) << out;
+}
+
+// A data tree of this test's own, in a temporary folder that the relative
+// data root names once it is the working folder.
+class MatchBackground : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        gfxtest::EnsureVideo();
+        ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
+        root = testsupport::MakeTempDir();
+        ASSERT_EQ(chdir(root.c_str()), 0);
+        for (const char *d : {"data", "data/gfx", "data/gfx/packs", "data/gfx/packs/Classic",
+                              "data/gfx/packs/Classic/backgrounds"})
+            mkdir(d, 0755);
+        Save("data/gfx/packs/Classic/backgrounds/Land_Classic.png", DEFAULT_BG);
+        Save("data/gfx/packs/Classic/backgrounds/Mine.png", OWN_BG);
+        Save("data/gfx/packs/Classic/Elsewhere.png", ELSEWHERE);
+    }
+
+    void TearDown() override
+    {
+        spr_background.freeSurface();
+        g_map.backgroundFile[0] = '\0';
+        EXPECT_EQ(chdir(oldDir), 0);
+        testsupport::RemoveTree(root);
+    }
+
+    // A bitmap under a ".png" name: the image loader goes by content.
+    static void Save(const std::string &path, gfxtest::RGB colour)
+    {
+        SDL_Surface *s = gfxtest::MakeSurface(ARENA_WIDTH, ARENA_HEIGHT, 24);
+        gfxtest::Fill(s, colour);
+        gfxtest::SaveAndFree(s, path);
+    }
+
+    static constexpr gfxtest::RGB DEFAULT_BG = {192, 64, 128}; // "Land_Classic.png"
+    static constexpr gfxtest::RGB OWN_BG = {64, 128, 192};
+    static constexpr gfxtest::RGB ELSEWHERE = {32, 32, 96}; // outside the backgrounds folder
+    char oldDir[4096];
+    std::string root;
+};
+
+TEST_F(MatchBackground, IsTheMapsPlainFileNameElseTheDefault)
+{
+    const struct {
+        const char *backgroundFile;
+        gfxtest::RGB expected;
+    } cases[] = {
+        {"Mine.png", OWN_BG},
+        {"Missing.png", DEFAULT_BG},
+        {"", DEFAULT_BG},                 // would name the folder itself
+        {"../Elsewhere.png", DEFAULT_BG}, // reaches out of the folder
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.backgroundFile << "\"");
+        std::snprintf(g_map.backgroundFile, sizeof g_map.backgroundFile, "%s", c.backgroundFile);
+        spr_background.freeSurface();
+        EXPECT_TRUE(LoadMatchBackground());
+        if (spr_background.getSurface())
+            EXPECT_EQ(gfxtest::GetRGB(spr_background.getSurface(), 0, 0), c.expected);
+    }
 }
 
 } // namespace

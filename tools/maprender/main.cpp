@@ -22,6 +22,7 @@
 #include "engine/gfx.h"
 #include "engine/path.h"
 #include "map/map.h"
+#include "map/mapbackground.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool RenderFull(const std::string &out)
     // The name comes from the map file: only a plain file name is looked up.
     const std::string name = g_map.backgroundFile;
     std::string bg = PackPath("gfx/packs/backgrounds/" + name);
-    if (name.find_first_of("/\\") != std::string::npos || !File_Exists(bg))
+    if (!IsPlainFileName(name.c_str()) || !File_Exists(bg))
         bg = PackPath("gfx/packs/backgrounds/Land_Classic.png");
     if (!spr_background.init(bg))
         spr_background.setSurface(ArenaSurface());
