@@ -10,7 +10,8 @@
 // the rows, cut at the screen's edges as the blit would cut it.
 void DrawBackMap();
 // Drops the kept picture of the back layers (the back map with its animated
-// tiles, see DrawMatchFrame); a match calls it when it loads its map.
+// tiles, see DrawMatchFrame): the match set-up calls it, and the boss switch
+// once it has drawn the boss map's back map.
 void ForgetBackLayers();
 // Blocks, back effects, items, players, carried objects, platforms.
 void DrawMatchObjectsAndPlayers();

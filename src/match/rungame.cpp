@@ -320,6 +320,8 @@ void SwitchToBoss()
         printf("The background of the boss map %s could not be loaded\n", g_map.backgroundFile);
     g_map.predrawbackground(spr_background, spr_backmap);
     g_map.predrawforeground(spr_frontmap);
+    // The kept back layers are the arena's; the tiles alone may not tell.
+    ForgetBackLayers();
     LoadMapObjects();
     PlayBossMusicTrack();
 }

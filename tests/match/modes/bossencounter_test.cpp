@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -17,9 +19,11 @@
 #include "engine/gamerandom.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
+#include "engine/path.h"
 #include "map/map.h"
 #include "match/framehook.h"
 #include "match/headlessmatch.h"
+#include "match/matchdisplay.h"
 #include "match/matchservices.h"
 #include "match/matchstart.h"
 #include "match/modes/boss.h"
@@ -30,6 +34,7 @@
 #include "objects/objectcontainer.h"
 #include "objects/projectiles/projectiles.h"
 #include "player/player.h"
+#include "support/process_runner.h"
 #include "support/scripted_match.h"
 
 namespace {
@@ -58,6 +63,22 @@ void SavePicture(const std::string &name)
     mkdir(folder.c_str(), 0755);
     const std::string path = folder + "/" + name + ".bmp";
     EXPECT_EQ(SDL_SaveBMP(screen, path.c_str()), 0) << SDL_GetError();
+}
+
+// The pixels of the last drawn frame.
+std::vector<uint8_t> Picture()
+{
+    std::vector<uint8_t> pixels;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0)
+        return pixels;
+    const size_t row = static_cast<size_t>(screen->w) * screen->format->BytesPerPixel;
+    const auto *p = static_cast<const uint8_t *>(screen->pixels);
+    for (int y = 0; y < screen->h; y++)
+        pixels.insert(pixels.end(), p + static_cast<size_t>(y) * screen->pitch,
+                      p + static_cast<size_t>(y) * screen->pitch + row);
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
+    return pixels;
 }
 
 CGM_Boss &Boss()
@@ -220,6 +241,60 @@ TEST_F(BossEncounter, TheSummonedBossIsFoughtOnItsOwnMap)
             EXPECT_TRUE(rewardSeen) << "a won fight drops the reward";
         TearDown();
     }
+}
+
+// The first boss frame shows the boss map's back layers even when the arena
+// just left has the very same animated tiles, so that nothing but the map
+// itself tells the kept picture of the arena's back layers from the boss's.
+TEST_F(BossEncounter, TheFirstBossFrameShowsTheBossMapsBackLayers)
+{
+    // The arena: the fire boss's map on another background.
+    const std::string folder = testsupport::MakeTempDir();
+    const std::string arena = folder + "/volcano_elsewhere.map";
+    ASSERT_TRUE(g_map.loadMap(convertPath("maps/special/volcano.map"), read_full));
+    ASSERT_STRNE(g_map.backgroundFile, BACKGROUNDS[boss_hammer]);
+    std::snprintf(g_map.backgroundFile, sizeof g_map.backgroundFile, "%s", BACKGROUNDS[boss_hammer]);
+    ASSERT_TRUE(g_map.saveMap(arena));
+
+    // The boss match's first frame, drawn without the fade over it; the
+    // reference forgets the kept picture just before.
+    auto firstBossFrame = [&](bool reference) {
+        const int16_t bots[NUM_PLAYER_SLOTS] = {playercontrol_bot, playercontrol_bot, playercontrol_none,
+                                                playercontrol_none};
+        EXPECT_TRUE(testsupport::StartScriptedMatch(arena.c_str(), bots, -1, 5, CAP, 24));
+        // Summoned as soon as the fade-in is over, before any tile has
+        // stepped: the arena's tiles stand as the boss map's will.
+        g_script = [](uint32_t) {
+            if (game_values.fadeAlpha == 0 && game_values.gameState == gamestate_match_running)
+                EnterBossMode(boss_flame);
+        };
+        RunGame();
+        EXPECT_EQ(game_values.gameMode, bossgamemode);
+        EXPECT_STREQ(g_map.backgroundFile, BACKGROUNDS[boss_flame]);
+        std::vector<uint8_t> picture;
+        g_script = [&](uint32_t f) {
+            if (f == 0) {
+                // The kept picture is used with enough animated tiles only.
+                EXPECT_GE(g_map.backAnimations.effectCount, 8);
+                game_values.fadeAlpha = 0;
+                game_values.fadeStep = 0;
+                if (reference)
+                    ForgetBackLayers();
+            } else if (picture.empty()) {
+                picture = Picture();
+                SDL_Event quit = {};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+        };
+        RunGame();
+        return picture;
+    };
+    const std::vector<uint8_t> shown = firstBossFrame(false);
+    const std::vector<uint8_t> fresh = firstBossFrame(true);
+    testsupport::RemoveTree(folder);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown == fresh) << "the first boss frame shows a back layer the boss map does not have";
 }
 
 TEST_F(BossEncounter, AWonFightDropsTheRewardWhichRestsAndHoldsTheHumanUntilTaken)
