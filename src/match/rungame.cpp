@@ -121,8 +121,9 @@ void ResetMatchState()
     g.secretViewBlocks = false;
     g.bossRewardPending = false;
     g.hammerKillStreak = 0;
-    // The bots' turns start anew, so that a match does not depend on the
-    // ones played before it.
+    // The bots' turns start anew, so that a seed plays the same match
+    // whatever was played before it. Only the point counters of Chicken, Tag
+    // and Owned carry over from one match to the next, as their rules say.
     g.botThinkTurn = -1;
 }
 
