@@ -2,9 +2,6 @@
 // and fallbacks, layer order, platforms with their track arrows, warp
 // markers, and the files that cannot be written.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "preview_testkit.h"
+#include "support/own_data_tree.h"
 
 using gfxtest::GetRGB;
 using gfxtest::RGB;
@@ -32,14 +30,7 @@ class MapThumbnail : public PreviewFixture
     void SetUp() override
     {
         PreviewFixture::SetUp();
-        ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-        root = testsupport::MakeTempDir();
-        // The data root is relative: inside the temporary folder it names a
-        // tree that only this test fills.
-        ASSERT_EQ(chdir(root.c_str()), 0);
-        for (const char *d : {"data", "data/gfx", "data/gfx/packs", "data/gfx/packs/Classic",
-                              "data/gfx/packs/Classic/backgrounds", "data/maps", "data/maps/cache"})
-            mkdir(d, 0755);
+        ASSERT_TRUE(tree.ok);
         SaveBackground("Land_Classic.png", DEFAULT_BG);
         SaveBackground("Mine.png", OWN_BG);
 
@@ -54,8 +45,6 @@ class MapThumbnail : public PreviewFixture
     {
         spr_thumbnail_platformarrows.freeSurface();
         g_map.backgroundFile[0] = '\0';
-        EXPECT_EQ(chdir(oldDir), 0);
-        testsupport::RemoveTree(root);
         PreviewFixture::TearDown();
     }
 
@@ -89,8 +78,8 @@ class MapThumbnail : public PreviewFixture
         return s;
     }
 
-    char oldDir[4096];
-    std::string root;
+    testsupport::OwnDataTree tree{{"data", "data/gfx", "data/gfx/packs", "data/gfx/packs/Classic",
+                                   "data/gfx/packs/Classic/backgrounds", "data/maps", "data/maps/cache"}};
 };
 
 RGB Cell8(SDL_Surface *s, int c, int r)

@@ -2,9 +2,6 @@
 // skin is only ever one that loaded. And the match's background, which a
 // map file names: only a plain file name in the backgrounds folder.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +13,7 @@
 #include "engine/gfx_test_util.h"
 #include "map/map.h"
 #include "match/matchstart.h"
+#include "support/own_data_tree.h"
 #include "ui/player_testkit.h"
 
 namespace {
@@ -95,20 +93,13 @@ TEST_F(MatchSkins, NoLoadableSkinKeepsTheIndexAndSaysSo)
     EXPECT_NE(out.find("No skin could be loaded for player 3\n"), std::string::npos) << out;
 }
 
-// A data tree of this test's own, in a temporary folder that the relative
-// data root names once it is the working folder.
 class MatchBackground : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
         gfxtest::EnsureVideo();
-        ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-        root = testsupport::MakeTempDir();
-        ASSERT_EQ(chdir(root.c_str()), 0);
-        for (const char *d : {"data", "data/gfx", "data/gfx/packs", "data/gfx/packs/Classic",
-                              "data/gfx/packs/Classic/backgrounds"})
-            mkdir(d, 0755);
+        ASSERT_TRUE(tree.ok);
         Save("data/gfx/packs/Classic/backgrounds/Land_Classic.png", DEFAULT_BG);
         Save("data/gfx/packs/Classic/backgrounds/Mine.png", OWN_BG);
         Save("data/gfx/packs/Classic/Elsewhere.png", ELSEWHERE);
@@ -118,8 +109,6 @@ class MatchBackground : public ::testing::Test
     {
         spr_background.freeSurface();
         g_map.backgroundFile[0] = '\0';
-        EXPECT_EQ(chdir(oldDir), 0);
-        testsupport::RemoveTree(root);
     }
 
     // A bitmap under a ".png" name: the image loader goes by content.
@@ -133,8 +122,8 @@ class MatchBackground : public ::testing::Test
     static constexpr gfxtest::RGB DEFAULT_BG = {192, 64, 128}; // "Land_Classic.png"
     static constexpr gfxtest::RGB OWN_BG = {64, 128, 192};
     static constexpr gfxtest::RGB ELSEWHERE = {32, 32, 96}; // outside the backgrounds folder
-    char oldDir[4096];
-    std::string root;
+    testsupport::OwnDataTree tree{
+        {"data", "data/gfx", "data/gfx/packs", "data/gfx/packs/Classic", "data/gfx/packs/Classic/backgrounds"}};
 };
 
 TEST_F(MatchBackground, IsTheMapsPlainFileNameElseTheDefault)
