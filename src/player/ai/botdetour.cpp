@@ -35,3 +35,10 @@ void BotDetour::Track(const void *newTarget, int32_t squaredDistance, bool arriv
     thinksLeft = DETOUR_THINKS;
     right = GameRandom() % 2 == 0;
 }
+
+void BotDetour::Reset()
+{
+    target = nullptr;
+    stallThinks = 0;
+    thinksLeft = 0;
+}

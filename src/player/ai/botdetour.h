@@ -7,7 +7,10 @@
 // not come closer for a few seconds, it tries another way for a while (runs
 // in a direction drawn from the match's random source), then goes back to its
 // rules. A bot that touches its target has arrived and is never sent away
-// (holding a zone is how King of the Hill is won).
+// (holding a zone is how King of the Hill is won). Only steering at a target
+// is watched: a bot that keeps off something or stands still on purpose
+// (flees the tagged player, waits without the star) is doing what the rules
+// want, and its think ends the watch instead (Reset).
 
 #include <cstdint>
 
@@ -25,6 +28,9 @@ class BotDetour
     // `arrived` when the bot touches it. Counts a running detour down, or
     // starts one (drawing its direction) once the bot has stalled.
     void Track(const void *target, int32_t squaredDistance, bool arrived);
+    // The rules keep the bot off its target or still on purpose: a running
+    // detour ends and the stall count starts afresh.
+    void Reset();
     bool Active() const { return thinksLeft > 0; }
     bool Right() const { return right; }
 

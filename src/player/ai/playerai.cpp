@@ -52,6 +52,15 @@ constexpr int RIGHT_EDGE_WRAP = 618;  // a box from here on ends across the wrap
 // stand-off is broken (botdetour.h).
 enum class Action { none, flee, stomp, goal, free, attack, detour };
 
+// How the rules move a bot that attacks an enemy player. `toward` and the
+// height `standOff` (away within 90 pixels of a higher enemy, no direction
+// beyond) steer at the enemy; `away` (from the tagged player, an invincible
+// enemy, everyone while the bot is the chicken or carries the Shine star),
+// `keepClear` (off a walking bomb, as the stand-off) and `still` (waiting
+// without the star, carrying a bomb, a spring or a spike) keep off it or
+// stand on purpose.
+enum class AttackMove { toward, standOff, away, keepClear, still };
+
 void Press(COutputControl *keys, GameKey key)
 {
     keys->keys[key].down = true;
@@ -253,6 +262,48 @@ Aim AimOf(const CPlayerAI &ai, Action action)
     }
 }
 
+AttackMove AttackMoveOf(const CPlayer &bot, const CPlayer &enemy)
+{
+    const CGameMode *mode = Mode();
+    const MovingObjectType carriedKind = CarriedKind(bot);
+    const ObjectType carriedType = CarriedType(bot);
+    if (ModeType() == mode_star) {
+        if (carriedType != object_star)
+            return AttackMove::still;
+        return ShineStar() ? AttackMove::away : AttackMove::toward;
+    }
+    if (carriedKind == movingobject_shell || carriedKind == movingobject_throwblock)
+        return AttackMove::toward;
+    if (bot.carriedItem && carriedType == object_moving)
+        return AttackMove::still;  // a bomb, a spring or a spike
+    if ((mode && mode->taggedPlayer == &enemy) || enemy.invincible || (mode && mode->chickenPlayer == &bot))
+        return AttackMove::away;
+    if (bot.invincible || bot.walkingBomb || (mode && mode->taggedPlayer == &bot))
+        return AttackMove::toward;
+    if (enemy.walkingBomb)
+        return AttackMove::keepClear;
+    if (enemy.posY < bot.posY)
+        return AttackMove::standOff;
+    return AttackMove::toward;
+}
+
+// Whether the rules steer the bot at the target of its action, so that a
+// stand-off can be watched: not while it flees a threat, nor while it keeps
+// off or stands still on purpose.
+bool SteersAtTarget(Action action, AttackMove attackMove)
+{
+    switch (action) {
+    case Action::stomp:
+    case Action::goal:
+    case Action::free:
+        return true;
+    case Action::attack:
+        return attackMove == AttackMove::toward || attackMove == AttackMove::standOff;
+    default:
+        return false;
+    }
+}
+
 bool UseStoredItem(const CPlayer &bot, int16_t item)
 {
     switch (item) {
@@ -295,6 +346,8 @@ bool UseStoredItem(const CPlayer &bot, int16_t item)
 }
 
 } // namespace
+
+bool CPlayerAI::rulesOnly = false;
 
 void CPlayerAI::ClearTargets()
 {
@@ -554,9 +607,14 @@ void CPlayerAI::Think(COutputControl *keys)
             (carryingStar && (ShineStar() || (mode && mode->starHolder == &bot))))
             Press(keys, gamekey_turbo);
 
-        // A stand-off is watched on what the action steers at.
+        // A stand-off is watched on what the action steers at; fleeing and
+        // waiting on purpose are no stand-off.
+        const AttackMove attackMove =
+            action == Action::attack ? AttackMoveOf(bot, *nearestEnemy) : AttackMove::toward;
         const Aim aim = AimOf(*this, action);
-        if (aim.target) {
+        if (!rulesOnly && !SteersAtTarget(action, attackMove)) {
+            detour.Reset();
+        } else if (!rulesOnly && aim.target) {
             detour.Track(aim.target, aim.distance, aim.arrived);
             if (detour.Active())
                 action = Action::detour;
@@ -635,36 +693,32 @@ void CPlayerAI::Think(COutputControl *keys)
         case Action::attack: {
             CPlayer &e = *nearestEnemy;
             const int dx = e.posX - botX;
+            switch (attackMove) {
+            case AttackMove::toward:
+                Toward(keys, e.posX, botX, enemyAcrossWrap);
+                break;
+            case AttackMove::away:
+                Away(keys, e.posX, botX, enemyAcrossWrap);
+                break;
+            case AttackMove::standOff:
+            case AttackMove::keepClear:
+                if (enemyDistance < KEEP_AWAY)
+                    Away(keys, e.posX, botX, enemyAcrossWrap);
+                break;
+            case AttackMove::still:
+                break;
+            }
             if (starMode) {
-                if (carryingStar) {
-                    if (ShineStar()) {
-                        Away(keys, e.posX, botX, enemyAcrossWrap);
-                    } else {
-                        Toward(keys, e.posX, botX, enemyAcrossWrap);
-                        if (e.posY <= botY && botY - e.posY <= STAR_THROW_HEIGHT && std::abs(dx) < STAR_THROW_DX &&
-                            Facing(bot, e)) {
-                            bot.starPickupDelay = STAR_THROW_DELAY;
-                            Release(keys, gamekey_turbo);
-                        }
-                    }
+                // The Ztar holder throws the star at an enemy it faces just above.
+                if (carryingStar && !ShineStar() && e.posY <= botY && botY - e.posY <= STAR_THROW_HEIGHT &&
+                    std::abs(dx) < STAR_THROW_DX && Facing(bot, e)) {
+                    bot.starPickupDelay = STAR_THROW_DELAY;
+                    Release(keys, gamekey_turbo);
                 }
             } else if (carriedKind == movingobject_shell || carriedKind == movingobject_throwblock) {
-                Toward(keys, e.posX, botX, enemyAcrossWrap);
                 const int dy = e.posY - botY;
                 if (dy >= KICK_ABOVE && dy <= KICK_BELOW && std::abs(dx) <= KICK_DX && Facing(bot, e))
                     Release(keys, gamekey_turbo);
-            } else if (bot.carriedItem && carriedType == object_moving) {
-                // A bomb, a spring or a spike: no direction.
-            } else {
-                if ((mode && mode->taggedPlayer == &e) || e.invincible || (mode && mode->chickenPlayer == &bot))
-                    Away(keys, e.posX, botX, enemyAcrossWrap);
-                else if (bot.invincible || bot.walkingBomb || (mode && mode->taggedPlayer == &bot))
-                    Toward(keys, e.posX, botX, enemyAcrossWrap);
-                else if (e.posY < botY || e.walkingBomb) {
-                    if (enemyDistance < KEEP_AWAY)
-                        Away(keys, e.posX, botX, enemyAcrossWrap);
-                } else
-                    Toward(keys, e.posX, botX, enemyAcrossWrap);
             }
             if (e.posY <= botY) {
                 if (std::abs(dx) <= NEAR_X || botY - e.posY > HIGH_ABOVE || ChanceIn(RANDOM_JUMP))
@@ -755,7 +809,7 @@ void CPlayerAI::Think(COutputControl *keys)
     // held from the last one; the jump lock then never clears and it would
     // stand holding Jump for the rest of the match. Let go for a turn, so
     // that its next jump can start.
-    if (jumpHeldBefore && !bot.inAir && bot.lockJump)
+    if (jumpHeldBefore && !bot.inAir && bot.lockJump && !rulesOnly)
         Release(keys, gamekey_jump);
 
     // 11. The stored item.

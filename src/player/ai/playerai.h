@@ -54,6 +54,11 @@ class CPlayerAI
     bool threatAcrossWrap = false;
     BotDetour detour;  // the way out of a stand-off
 
+    // The bare rules: no stand-off detour and no letting go of a locked
+    // jump. Off in the game; the bot survey turns it on to measure today's
+    // bots against the bare rules in one run of one build.
+    static bool rulesOnly;
+
   private:
     void ClearTargets();
     void ScanPlayerObjects(bool invulnerable);

@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "map/map.h"
 #include "match/gamemode.h"
+#include "objects/carried/carriedobject.h"
 #include "objects/object.h"
 #include "objects/objectcontainer.h"
 #include "player/ai/botdetour.h"
@@ -35,6 +36,23 @@ class Target : public IO_MovingObject
     }
     void update() override {}
     void draw() override {}
+};
+
+// Something a bot can hold: a moving object of a chosen kind, or a mode
+// object (the star) by its object type.
+class Held : public MO_CarriedObject
+{
+  public:
+    Held(MovingObjectType kind, ObjectType type)
+        : MO_CarriedObject(nullptr, 0, 0, 1, 4, 16, 16, 0, 0, 0, 0, 16, 16), type(type)
+    {
+        movingObjectType = kind;
+    }
+    ObjectType getObjectType() override { return type; }
+    void draw() override {}
+
+  private:
+    ObjectType type;
 };
 
 class Bot : public ::testing::Test
@@ -261,6 +279,75 @@ TEST_F(Bot, NoDetourWhileComingCloserOrOnceThere)
         ai.Think(&keys);
         ASSERT_FALSE(ai.detour.Active()) << "turn " << i;
     }
+}
+
+// While the rules make a bot flee its enemy or wait on purpose, it is doing
+// what they want, however long it comes no closer: no detour starts and
+// every turn presses the rules' keys. The height stand-off (a lower bot
+// waiting under a higher enemy) is what the detour is for, and still gets one.
+TEST_F(Bot, FleeingOrWaitingOnPurposeIsNoStandOff)
+{
+    enum Steer { steer_left, steer_none };
+    enum Setup { tagged, invincible, chicken, shineStar, starless, bomb, spring, spike, walkingBomb, higher };
+    struct Case {
+        const char *what;
+        Setup setup;
+        Steer steer;  // before any detour
+        bool detours;
+    };
+    const Case CASES[] = {
+        {"away from the tagged player", tagged, steer_left, false},
+        {"away from an invincible enemy", invincible, steer_left, false},
+        {"away from everyone as the chicken", chicken, steer_left, false},
+        {"away from everyone with the Shine star", shineStar, steer_left, false},
+        {"still in star mode without the star", starless, steer_none, false},
+        {"still while carrying a bomb", bomb, steer_none, false},
+        {"still while carrying a spring", spring, steer_none, false},
+        {"still while carrying a spike", spike, steer_none, false},
+        {"clear of a walking bomb", walkingBomb, steer_none, false},
+        {"under a higher enemy out of reach", higher, steer_none, true},
+    };
+    const uint8_t savedShine = game_values.modeOptions.star.shine;
+    for (const Case &c : CASES) {
+        SCOPED_TRACE(c.what);
+        testsupport::ClearListedPlayers();
+        mode = CGameMode();
+        bot = AddPlayer(0, 200, 416);
+        // To the right, level with the bot, beyond 90 pixels (or above it).
+        CPlayer *enemy = AddPlayer(1, 350, c.setup == higher ? 416 - 150 : 416);
+        CPlayerAI brain;
+        brain.SetPlayer(bot);
+        std::memset(&keys, 0, sizeof(keys));
+        game_values.modeOptions.star.shine = c.setup == shineStar ? 1 : 0;
+        if (c.setup == shineStar || c.setup == starless)
+            mode.modeType = mode_star;
+        mode.taggedPlayer = c.setup == tagged ? enemy : nullptr;
+        mode.chickenPlayer = c.setup == chicken ? bot : nullptr;
+        enemy->invincible = c.setup == invincible;
+        enemy->walkingBomb = c.setup == walkingBomb;
+        const MovingObjectType heldKind = c.setup == bomb     ? movingobject_bomb
+                                          : c.setup == spring ? movingobject_spring
+                                          : c.setup == spike  ? movingobject_spike
+                                                              : movingobject_none;
+        Held held(heldKind, c.setup == shineStar ? object_star : object_moving);
+        if (c.setup == shineStar || heldKind != movingobject_none) {
+            held.owner = bot;
+            bot->carriedItem = &held;
+        }
+
+        bool detoured = false;
+        for (int i = 0; i < BotDetour::STALL_THINKS + BotDetour::DETOUR_THINKS + 10; i++) {
+            brain.Think(&keys);
+            detoured = brain.detour.Active();
+            if (detoured)
+                break;
+            ASSERT_EQ(Down(gamekey_left), c.steer == steer_left) << "turn " << i;
+            ASSERT_FALSE(Down(gamekey_right)) << "turn " << i;
+        }
+        EXPECT_EQ(detoured, c.detours);
+        bot->carriedItem = nullptr;
+    }
+    game_values.modeOptions.star.shine = savedShine;
 }
 
 } // namespace
