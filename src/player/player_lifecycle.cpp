@@ -102,6 +102,8 @@ void CPlayer::FindSpawnPoint()
 void CPlayer::SetupNewPlayer()
 {
     spriteSet = ownSprites;
+    if (ai)
+        ai->NewLife();
 
     FindSpawnPoint();
     collision_detection_checksides();

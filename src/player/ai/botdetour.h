@@ -6,11 +6,13 @@
 // cannot reach is walked at for ever. When a bot steering at its target has
 // not come closer for a few seconds, it tries another way for a while (runs
 // in a direction drawn from the match's random source), then goes back to its
-// rules. A bot that touches its target has arrived and is never sent away
-// (holding a zone is how King of the Hill is won). Only steering at a target
-// is watched: a bot that keeps off something or stands still on purpose
-// (flees the tagged player, waits without the star) is doing what the rules
-// want, and its think ends the watch instead (Reset).
+// rules. The bot turns a detour away from a pit with death tiles at the
+// bottom, and ends it where both ways lead into one. A bot that touches its
+// target has arrived and is never sent away (holding a zone is how King of
+// the Hill is won). Only steering at a target is watched: a bot that keeps
+// off something or stands still on purpose (flees the tagged player, waits
+// without the star) is doing what the rules want, and its think ends the
+// watch instead (Reset). A stand-off ends with the life it was found in.
 
 #include <cstdint>
 
@@ -33,6 +35,8 @@ class BotDetour
     void Reset();
     bool Active() const { return thinksLeft > 0; }
     bool Right() const { return right; }
+    // Runs the other way from now on.
+    void TurnAround() { right = !right; }
 
   private:
     const void *target = nullptr;  // compared, never followed

@@ -1,5 +1,6 @@
 #include "player/ai/playerai.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/gamerandom.h"
@@ -167,6 +168,21 @@ bool BlockAt(int column, int row)
 int FloorDiv(int a, int b)
 {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Whether the column the bot's box is about to enter, going right or left,
+// drops into a pit whose bottom is a death tile: scanned down from the bot's
+// row, a death tile comes before any ground.
+bool DeathPitAhead(int botX, int botY, bool right)
+{
+    const int column = right ? FloorDiv(botX + PLAYER_BOX_WIDTH + TILE / 2, TILE) : FloorDiv(botX - TILE / 2, TILE);
+    for (int row = std::max(FloorDiv(botY, TILE), 0); row < MAPHEIGHT; row++) {
+        if (SolidGround(Tile(column, row)) || BlockAt(column, row))
+            return false;
+        if (Deadly(Tile(column, row)))
+            return true;
+    }
+    return false;
 }
 
 // Toward the target: Right when it lies at or right of the bot; the wrap
@@ -348,6 +364,15 @@ bool UseStoredItem(const CPlayer &bot, int16_t item)
 } // namespace
 
 bool CPlayerAI::rulesOnly = false;
+
+void CPlayerAI::NewLife()
+{
+    // A detour found in the last life would run on from the spawn point in
+    // the direction drawn back there, through whatever lies that way (on
+    // Lavaworks, the lava), and the stall counted there says nothing of
+    // where the bot now stands.
+    detour.Reset();
+}
 
 void CPlayerAI::ClearTargets()
 {
@@ -616,6 +641,12 @@ void CPlayerAI::Think(COutputControl *keys)
             detour.Reset();
         } else if (!rulesOnly && aim.target) {
             detour.Track(aim.target, aim.distance, aim.arrived);
+            if (detour.Active() && DeathPitAhead(botX, botY, detour.Right())) {
+                if (DeathPitAhead(botX, botY, !detour.Right()))
+                    detour.Reset();  // no safe way: back to the rules
+                else
+                    detour.TurnAround();
+            }
             if (detour.Active())
                 action = Action::detour;
         }

@@ -26,6 +26,8 @@ class CPlayerAI
 
     void SetPlayer(CPlayer *p) { player = p; }
     virtual void Think(COutputControl *keys);
+    // The player starts a new life: a stand-off of the last one is over.
+    void NewLife();
 
     // Fills the five targets with their distances and wrap flags. Every
     // search starts from nothing, so no target survives from an earlier

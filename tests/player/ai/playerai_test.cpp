@@ -350,4 +350,81 @@ TEST_F(Bot, FleeingOrWaitingOnPurposeIsNoStandOff)
     game_values.modeOptions.star.shine = savedShine;
 }
 
+// A stand-off belongs to the life it was found in: a bot that dies during a
+// detour does not run on from where it spawns, and the stall it had counted
+// does not cut short the wait of its next life.
+TEST_F(Bot, ANewLifeLeavesTheLastLifesStandOffBehind)
+{
+    CPlayer *enemy = AddPlayer(1, 200, 416 - 150);
+    bot->posX = 200;
+    bot->ai = &ai;  // the player's own brain, told of its new life
+    auto dieAndStandAgain = [&] {
+        bot->die(death_jump, false);
+        bot->state = player_ready;
+        bot->posX = 200;
+        bot->posY = 416;
+        bot->inAir = false;
+    };
+
+    int turns = 0;
+    while (!ai.detour.Active() && turns++ < 2 * BotDetour::STALL_THINKS)
+        ai.Think(&keys);
+    ASSERT_TRUE(ai.detour.Active());
+    dieAndStandAgain();
+    EXPECT_FALSE(ai.detour.Active()) << "the detour died with the bot";
+
+    for (int i = 0; i < BotDetour::STALL_THINKS - 5; i++)
+        ai.Think(&keys);
+    dieAndStandAgain();
+    for (int i = 0; i < BotDetour::STALL_THINKS - 1; i++) {
+        ai.Think(&keys);
+        ASSERT_FALSE(ai.detour.Active()) << "turn " << i << " of the new life";
+    }
+    bot->ai = nullptr;
+    (void)enemy;
+}
+
+// A detour runs a drawn way, but never into a pit whose bottom kills: it
+// turns away from one, and where both ways lead into one it leaves the bot
+// to its rules.
+TEST_F(Bot, ADetourNeverRunsIntoADeathPit)
+{
+    struct Case {
+        const char *what;
+        bool pitLeft;
+        bool pitRight;
+    };
+    const Case CASES[] = {
+        {"death pit on the left", true, false},
+        {"death pit on the right", false, true},
+        {"death pits both ways", true, true},
+    };
+    constexpr int16_t BOT_X = 200;
+    constexpr int LEFT_COLUMN = (BOT_X - TILESIZE / 2) / TILESIZE;
+    constexpr int RIGHT_COLUMN = (BOT_X + PLAYER_BOX_WIDTH + TILESIZE / 2) / TILESIZE;
+    for (const Case &c : CASES) {
+        SCOPED_TRACE(c.what);
+        for (uint32_t seed : {1u, 2u, 3u, 4u}) {  // both drawn ways
+            testsupport::ClearListedPlayers();
+            bot = AddPlayer(0, BOT_X, 416);
+            AddPlayer(1, BOT_X, 416 - 150);  // the height stand-off
+            CPlayerAI brain;
+            brain.SetPlayer(bot);
+            std::memset(&keys, 0, sizeof(keys));
+            SeedGameRandom(seed);
+            g_map.tileTypeGrid[LEFT_COLUMN][MAPHEIGHT - 1] = c.pitLeft ? tile_hazard : tile_solid;
+            g_map.tileTypeGrid[RIGHT_COLUMN][MAPHEIGHT - 1] = c.pitRight ? tile_hazard : tile_solid;
+
+            bool detoured = false;
+            for (int i = 0; i < BotDetour::STALL_THINKS + BotDetour::DETOUR_THINKS; i++) {
+                brain.Think(&keys);
+                detoured = detoured || brain.detour.Active();
+                ASSERT_FALSE(c.pitLeft && Down(gamekey_left)) << "seed " << seed << ", turn " << i;
+                ASSERT_FALSE(c.pitRight && Down(gamekey_right)) << "seed " << seed << ", turn " << i;
+            }
+            EXPECT_EQ(detoured, !(c.pitLeft && c.pitRight)) << "seed " << seed;
+        }
+    }
+}
+
 } // namespace
