@@ -38,9 +38,24 @@ class BotDetour
     // Runs the other way from now on.
     void TurnAround() { right = !right; }
 
+    // Targets whose nearest approach is remembered at once: a bot that
+    // takes turns between two goals or two enemies it cannot reach shows a
+    // new target every few turns, and a jump at each must not count as
+    // coming closer.
+    static constexpr int WATCHED_TARGETS = 2;
+
   private:
-    const void *target = nullptr;  // compared, never followed
-    float closest = 0.0f;          // pixels: the nearest the bot has come
+    struct Watched {
+        const void *target = nullptr;  // compared, never followed
+        float closest = 0.0f;          // pixels: the nearest the bot has come
+    };
+    // The remembered entry of `target`, or the one it takes over (the entry
+    // not used last), measured from `distance`.
+    Watched &Watch(const void *target, float distance);
+    void Forget();
+
+    Watched watched[WATCHED_TARGETS];
+    int16_t lastWatched = 0;
     int16_t stallThinks = 0;
     int16_t thinksLeft = 0;
     bool right = false;

@@ -427,4 +427,29 @@ TEST_F(Bot, ADetourNeverRunsIntoADeathPit)
     }
 }
 
+// A bot that takes turns between two goals it cannot reach (two flags above
+// a ledge) jumps at each in turn: each jump brings it nearer for a moment,
+// but never nearer than the last jump at the same goal did. That is a
+// stand-off too.
+TEST(BotDetourWatch, TwoTargetsTakenInTurnHideNoStandOff)
+{
+    const int goalA = 0, goalB = 0;
+    struct Turn {
+        const void *target;
+        int pixels;
+    };
+    // One round of the loop a bot was once found in: three turns at each.
+    const Turn ROUND[] = {{&goalA, 119}, {&goalA, 93}, {&goalA, 123},
+                          {&goalB, 106}, {&goalB, 105}, {&goalB, 123}};
+    BotDetour detour;
+    SeedGameRandom(11);
+    int turns = 0;
+    while (!detour.Active() && turns < 4 * BotDetour::STALL_THINKS) {
+        const Turn &t = ROUND[turns++ % (sizeof(ROUND) / sizeof(ROUND[0]))];
+        detour.Track(t.target, t.pixels * t.pixels, false);
+    }
+    EXPECT_TRUE(detour.Active());
+    EXPECT_LE(turns, BotDetour::STALL_THINKS + 6) << "the stall counts from the first round on";
+}
+
 } // namespace
