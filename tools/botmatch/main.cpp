@@ -4,12 +4,14 @@
 //
 //   botmatch [--map data/maps/X.map]... [--all-maps] [--mode N]
 //            [--seed N] [--matches N] [--seeds A,B,...] [--goal N|smallest]
-//            [--bots N] [--cap FRAMES] [--brief] [--save FRAME]... [--out DIR]
+//            [--bots N] [--cap FRAMES] [--brief] [--rules-only] [--save FRAME]...
+//            [--out DIR]
 //
 // Every map is played with every seed: --seed and --matches give N
 // consecutive seeds, --seeds a list. --all-maps plays every arena of the data
 // tree; --goal smallest the smallest goal the mode's menu offers; --brief
-// leaves out the players' lines.
+// leaves out the players' lines; --rules-only plays bots that follow the bare
+// rules, without the stand-off detour and the jump-lock release.
 //
 // Run it from the folder that holds the data tree (build/<type>/game).
 
@@ -28,6 +30,7 @@
 #include "engine/global.h"
 #include "match/gamemode.h"
 #include "match/headlessmatch.h"
+#include "player/ai/playerai.h"
 #include "player/player.h"
 #include "stuckwatch.h"
 
@@ -138,6 +141,8 @@ int main(int argc, char **argv)
             seeds = SeedList(Arg(i, argc, argv));
         else if (a == "--brief")
             brief = true;
+        else if (a == "--rules-only")
+            CPlayerAI::rulesOnly = true;
         else if (a == "--mode")
             options.mode = static_cast<int16_t>(atoi(Arg(i, argc, argv)));
         else if (a == "--seed")
@@ -198,11 +203,14 @@ int main(int argc, char **argv)
             g_stuck.Reset();
             const HeadlessMatchResult r = RunHeadlessMatch(options);
             const std::vector<std::string> &stuck = g_stuck.Findings();
-            printf("%s seed %u: %s after %u frames, winner %d, stuck %zu\n", MapName(map).c_str(), seed,
+            const std::vector<std::string> &shutIn = g_stuck.ShutInFindings();
+            printf("%s seed %u: %s after %u frames, winner %d, stuck %zu, shut in %zu\n", MapName(map).c_str(), seed,
                    r.decided ? "result" : "no result", r.decided ? r.decidedFrame : r.frames, r.winningTeam,
-                   stuck.size());
+                   stuck.size(), shutIn.size());
             for (const std::string &s : stuck)
                 printf("  stuck: %s\n", s.c_str());
+            for (const std::string &s : shutIn)
+                printf("  shut in: %s\n", s.c_str());
             if (!brief)
                 for (int p = 0; p < options.bots && p < NUM_PLAYER_SLOTS; p++)
                     printf("  player %d: %d kills, %d deaths\n", p + 1, g_tally.kills[p], g_tally.deaths[p]);

@@ -5,6 +5,7 @@
 
 #include "match/gamemode.h"
 #include "player/player.h"
+#include "shutin.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void StuckWatch::Reset()
     for (Spot &s : spots)
         s = Spot();
     findings.clear();
+    shutIn.clear();
 }
 
 void StuckWatch::Sample(uint32_t frame)
@@ -67,7 +69,7 @@ void StuckWatch::Sample(uint32_t frame)
             char line[128];
             std::snprintf(line, sizeof(line), "player %d near (%d, %d) from frame %u", p.globalID + 1, s.x, s.y,
                           s.since);
-            findings.push_back(line);
+            (ShutIn(p) ? shutIn : findings).push_back(line);
         }
     }
     for (int id = 0; id < NUM_PLAYER_SLOTS; id++)

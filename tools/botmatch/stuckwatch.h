@@ -2,7 +2,8 @@
 // Finds bots that stop playing: a player in play who stays within
 // STUCK_RADIUS pixels of one spot for STUCK_FRAMES frames while a player of
 // another team is in play too. The watch restarts whenever the player
-// leaves the spot, is out of play, or has nobody to play against.
+// leaves the spot, is out of play, or has nobody to play against. A player
+// the map has shut in (shutin.h) is no stuck bot: he is listed apart.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ class StuckWatch
     void Sample(uint32_t frame);
     // One line per player found stuck in this match: who, where, from when.
     const std::vector<std::string> &Findings() const { return findings; }
+    // The same for players found shut in by the map instead.
+    const std::vector<std::string> &ShutInFindings() const { return shutIn; }
 
   private:
     struct Spot {
@@ -33,4 +36,5 @@ class StuckWatch
     };
     Spot spots[NUM_PLAYER_SLOTS];
     std::vector<std::string> findings;
+    std::vector<std::string> shutIn;
 };
