@@ -7,9 +7,11 @@
 // not come closer for a few seconds, it tries another way for a while (runs
 // in a direction drawn from the match's random source), then goes back to its
 // rules. The bot turns a detour away from a pit with death tiles at the
-// bottom, and ends it where both ways lead into one. A bot that touches its
-// target has arrived and is never sent away (holding a zone is how King of
-// the Hill is won). Only steering at a target is watched: a bot that keeps
+// bottom, and ends it where both ways lead into one.
+//
+// A bot that touches a goal or a jailed team-mate has arrived and is never
+// sent away (holding a zone is how King of the Hill is won); touching an
+// enemy is no arrival. Only steering at a target is watched: a bot that keeps
 // off something or stands still on purpose (flees the tagged player, waits
 // without the star) is doing what the rules want, and its think ends the
 // watch instead (Reset). A stand-off ends with the life it was found in.
@@ -27,7 +29,7 @@ class BotDetour
     static constexpr float CLOSER_PIXELS = 8.0f;
 
     // One acting think that steers at `target`, `squaredDistance` away;
-    // `arrived` when the bot touches it. Counts a running detour down, or
+    // `arrived` when the bot has reached it. Counts a running detour down, or
     // starts one (drawing its direction) once the bot has stalled.
     void Track(const void *target, int32_t squaredDistance, bool arrived);
     // The rules keep the bot off its target or still on purpose: a running

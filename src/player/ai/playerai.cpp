@@ -242,7 +242,7 @@ bool TouchingPlayer(const CPlayer &p, const CPlayer &bot)
 }
 
 // What an action steers at: the target, its squared distance, whether the
-// bot touches it, where it is. No target for fleeing or for no action.
+// bot has reached it, where it is. No target for fleeing or for no action.
 struct Aim {
     const void *target = nullptr;
     int32_t distance = AI_NO_TARGET;
@@ -251,14 +251,19 @@ struct Aim {
     int y = 0;
 };
 
-Aim AimAtObject(const CObject &o, int32_t distance, const CPlayer &bot)
+// A goal or a jailed team-mate is reached by touching it (a zone is held by
+// standing in it); an enemy is beaten only by a stomp, so a bot that keeps
+// bumping into one it cannot stomp has not arrived anywhere.
+enum class Reach { byTouch, byStomp };
+
+Aim AimAtObject(const CObject &o, int32_t distance, const CPlayer &bot, Reach reach)
 {
-    return Aim{&o, distance, TouchingObject(o, bot), o.posX, o.posY};
+    return Aim{&o, distance, reach == Reach::byTouch && TouchingObject(o, bot), o.posX, o.posY};
 }
 
-Aim AimAtPlayer(const CPlayer &p, int32_t distance, const CPlayer &bot)
+Aim AimAtPlayer(const CPlayer &p, int32_t distance, const CPlayer &bot, Reach reach)
 {
-    return Aim{&p, distance, TouchingPlayer(p, bot), p.posX, p.posY};
+    return Aim{&p, distance, reach == Reach::byTouch && TouchingPlayer(p, bot), p.posX, p.posY};
 }
 
 Aim AimOf(const CPlayerAI &ai, Action action)
@@ -266,13 +271,13 @@ Aim AimOf(const CPlayerAI &ai, Action action)
     const CPlayer &bot = *ai.player;
     switch (action) {
     case Action::stomp:
-        return AimAtObject(*ai.nearestStompable, ai.stompableDistance, bot);
+        return AimAtObject(*ai.nearestStompable, ai.stompableDistance, bot, Reach::byStomp);
     case Action::goal:
-        return AimAtObject(*ai.nearestGoal, ai.goalDistance, bot);
+        return AimAtObject(*ai.nearestGoal, ai.goalDistance, bot, Reach::byTouch);
     case Action::free:
-        return AimAtPlayer(*ai.jailedTeammate, ai.teammateDistance, bot);
+        return AimAtPlayer(*ai.jailedTeammate, ai.teammateDistance, bot, Reach::byTouch);
     case Action::attack:
-        return AimAtPlayer(*ai.nearestEnemy, ai.enemyDistance, bot);
+        return AimAtPlayer(*ai.nearestEnemy, ai.enemyDistance, bot, Reach::byStomp);
     default:
         return Aim{};
     }

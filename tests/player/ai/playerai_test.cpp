@@ -350,6 +350,22 @@ TEST_F(Bot, FleeingOrWaitingOnPurposeIsNoStandOff)
     game_values.modeOptions.star.shine = savedShine;
 }
 
+// Touching an enemy beats nobody: two bots that keep running into each other
+// on one floor, jumping together, never stomp, and are in a stand-off as
+// much as two above each other. (A goal touched is reached, and held.)
+TEST_F(Bot, BumpingIntoAnEnemyIsNoArrival)
+{
+    bot->posX = 200;
+    AddPlayer(1, 210, 416);  // level with the bot, touching it
+    int turns = 0;
+    while (!ai.detour.Active() && turns < 2 * BotDetour::STALL_THINKS) {
+        ai.Think(&keys);
+        turns++;
+    }
+    EXPECT_TRUE(ai.detour.Active());
+    EXPECT_EQ(turns, BotDetour::STALL_THINKS);
+}
+
 // A stand-off belongs to the life it was found in: a bot that dies during a
 // detour does not run on from where it spawns, and the stall it had counted
 // does not cut short the wait of its next life.
