@@ -114,7 +114,7 @@ TEST_F(StuckWatchTest, ABotShutInByTheMapIsListedApart)
         {"closed over by closed switch blocks", Lid::closedBlocks, false, false, true},
         {"under open switch blocks", Lid::openBlocks, false, false, false},
         {"closed, with a warp out", Lid::closedBlocks, true, false, false},
-        {"closed, with an opponent inside", Lid::closedBlocks, false, true, false},
+        {"closed, with an opponent shut in too", Lid::closedBlocks, false, true, true},
     };
     for (const Case &c : CASES) {
         SCOPED_TRACE(c.what);
@@ -129,8 +129,8 @@ TEST_F(StuckWatchTest, ABotShutInByTheMapIsListedApart)
             testsupport::AddListedPlayer(1, OUTSIDE_X, OUTSIDE_Y);
         EXPECT_EQ(ShutIn(*bot), c.shutIn);
 
-        // Nobody moves: the opponent is found too, as a stuck bot unless
-        // he is shut in himself.
+        // Nobody moves: the opponent is found too, in the list of where he
+        // stands.
         StuckWatch watch;
         Watch(watch);
         const std::vector<std::string> &listed = c.shutIn ? watch.ShutInFindings() : watch.Findings();

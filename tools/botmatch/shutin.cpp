@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/global.h"
 #include "map/map.h"
 #include "player/player.h"
 #include "player/player_mapgrid.h"
@@ -70,15 +69,6 @@ bool ShutIn(const CPlayer &p)
             seen[column][row] = true;
             queue[count++] = {column, static_cast<int16_t>(row)};
         }
-    }
-
-    for (int16_t i = 0; i < list_players_cnt; i++) {
-        const CPlayer &other = *list_players[i];
-        Cell a, b;
-        if (&other == &p || other.teamID == p.teamID || other.state != player_ready)
-            continue;
-        if (BoxCells(other, a, b) && (seen[a.column][a.row] || seen[b.column][b.row]))
-            return false;  // somebody to play against in there
     }
     return true;
 }
