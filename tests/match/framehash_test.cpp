@@ -9,8 +9,9 @@
 //
 // Only the first frames of each benchmark match are compared by default, to
 // keep the sanitizer run short (the situations are short and compared
-// whole); BRAWLBIT_FRAME_HASHES_FULL=1 compares every recorded frame. After a change that is meant to change the picture, record anew
-// (always the full length) from the build folder:
+// whole); BRAWLBIT_FRAME_HASHES_FULL=1 compares every recorded frame. After
+// a change that is meant to change the picture, record anew (always the
+// full length) from the build folder:
 //   BRAWLBIT_RECORD_FRAME_HASHES=1 ctest -R match_framehash
 // A window that differs leaves its last frame as a bitmap in the build
 // folder's game/framehash/ to look at.

@@ -642,18 +642,20 @@ void CPlayerAI::Think(COutputControl *keys)
         const AttackMove attackMove =
             action == Action::attack ? AttackMoveOf(bot, *nearestEnemy) : AttackMove::toward;
         const Aim aim = AimOf(*this, action);
-        if (!rulesOnly && !SteersAtTarget(action, attackMove)) {
-            detour.Reset();
-        } else if (!rulesOnly && aim.target) {
-            detour.Track(aim.target, aim.distance, aim.arrived);
-            if (detour.Active() && DeathPitAhead(botX, botY, detour.Right())) {
-                if (DeathPitAhead(botX, botY, !detour.Right()))
-                    detour.Reset();  // no safe way: back to the rules
-                else
-                    detour.TurnAround();
+        if (!rulesOnly) {
+            if (!SteersAtTarget(action, attackMove)) {
+                detour.Reset();
+            } else if (aim.target) {
+                detour.Track(aim.target, aim.distance, aim.arrived);
+                if (detour.Active() && DeathPitAhead(botX, botY, detour.Right())) {
+                    if (DeathPitAhead(botX, botY, !detour.Right()))
+                        detour.Reset();  // no safe way: back to the rules
+                    else
+                        detour.TurnAround();
+                }
+                if (detour.Active())
+                    action = Action::detour;
             }
-            if (detour.Active())
-                action = Action::detour;
         }
 
         // 5. Steering.
