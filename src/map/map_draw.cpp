@@ -56,6 +56,9 @@ void CMap::predrawbackground(gfxSprite &background, gfxSprite &target)
     if (background.getSurface() && picture) {
         SDL_Rect dst = {0, 0, uint16_t(MAP_PIXEL_WIDTH), uint16_t(MAP_PIXEL_HEIGHT)};
         SDL_BlitSurface(background.getSurface(), nullptr, picture, &dst);
+    } else if (picture) {
+        // Without a background the tiles go on black, not on the last map.
+        SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
     }
 
     draw(picture, 0, false);

@@ -1,14 +1,24 @@
 #pragma once
 // Where a map's background picture is looked up. The name comes from the
 // map file, and map files come from other people: only a plain file name
-// inside the backgrounds folder is looked up, anything naming another
-// folder falls back to the default picture.
+// of a regular file inside the backgrounds folder is looked up; anything
+// else (another folder, ".", "..", a folder inside the backgrounds folder,
+// a file that does not load) gives the default picture.
 
 #include <string>
 
+class gfxSprite;
+
 // True when name names no folder (neither '/' nor '\').
 bool IsPlainFileName(const char *name);
-// The map's background in the current game graphics pack (a file the pack
-// lacks is taken from the "Classic" pack), or the pack's "Land_Classic.png"
-// when the name is empty, not a plain file name, or names no file.
-std::string MapBackgroundPath(const char *backgroundFile);
+// The map's background in the game graphics pack folder `pack` (a file the
+// pack lacks is taken from the "Classic" pack), or the pack's
+// "Land_Classic.png" when the name is empty, not a plain file name, or names
+// no regular file.
+std::string MapBackgroundPath(const char *backgroundFile, const std::string &pack);
+// Loads the map's background (MapBackgroundPath) into sprite, and the
+// default picture when that one does not load. False when neither loads:
+// the sprite then holds no picture at all, never the last map's.
+bool LoadMapBackground(gfxSprite &sprite, const char *backgroundFile, const std::string &pack);
+// The same in the current game graphics pack.
+bool LoadMapBackground(gfxSprite &sprite, const char *backgroundFile);

@@ -31,7 +31,7 @@ void LoadMatchSkins()
 
 bool LoadMatchBackground()
 {
-    return __load_gfx(spr_background, MapBackgroundPath(g_map.backgroundFile));
+    return LoadMapBackground(spr_background, g_map.backgroundFile);
 }
 
 bool LoadMatchMap(const std::string &mapPath)

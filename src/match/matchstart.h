@@ -11,8 +11,8 @@
 // order); when none loads their index stays and a line says so.
 void LoadMatchSkins();
 // The loaded map's background from the current game graphics pack, by the
-// rule the menus' map pictures follow (MapBackgroundPath): the pack's
-// "Land_Classic.png" when the map names no plain file that exists.
+// rule the menus' map pictures follow (LoadMapBackground): the pack's
+// "Land_Classic.png" when the map names no regular file that loads.
 bool LoadMatchBackground();
 // Loads the map in full, its background, both pre-drawn pictures and its
 // blocks. False when the map file cannot be read.

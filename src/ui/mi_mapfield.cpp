@@ -78,7 +78,7 @@ bool MI_MapField::BuildPreview(const std::string &mapPath)
         return false;
     SDL_Delay(PASS_PAUSE_MS);
 
-    __load_gfx(spr_background, MapBackgroundPath(g_map.backgroundFile));
+    LoadMapBackground(spr_background, g_map.backgroundFile);
     SDL_Delay(PASS_PAUSE_MS);
 
     // A background that failed to load must not leave the last map's

@@ -1,10 +1,14 @@
 // The players' match skins, as the menu and the tools build them: a random
 // skin is only ever one that loaded. And the match's background, which a
-// map file names: only a plain file name in the backgrounds folder.
+// map file names: only a picture file in the backgrounds folder, and never
+// what the last map left behind.
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +16,10 @@
 #include "engine/global.h"
 #include "engine/gfx_test_util.h"
 #include "map/map.h"
+#include "map/map_file_builder.h"
 #include "match/matchstart.h"
 #include "support/own_data_tree.h"
+#include "support/process_runner.h"
 #include "ui/player_testkit.h"
 
 namespace {
@@ -103,12 +109,40 @@ class MatchBackground : public ::testing::Test
         Save("data/gfx/packs/Classic/backgrounds/Land_Classic.png", DEFAULT_BG);
         Save("data/gfx/packs/Classic/backgrounds/Mine.png", OWN_BG);
         Save("data/gfx/packs/Classic/Elsewhere.png", ELSEWHERE);
+        ASSERT_TRUE(testsupport::WriteFile("data/gfx/packs/Classic/backgrounds/NoPicture.png", "not a picture\n"));
     }
 
     void TearDown() override
     {
         spr_background.freeSurface();
+        spr_backmap.freeSurface();
+        spr_frontmap.freeSurface();
         g_map.backgroundFile[0] = '\0';
+    }
+
+    // An empty map (no tiles, no blocks) whose background is `background`.
+    static std::string SaveMap(const std::string &name, const char *background)
+    {
+        maptest::MapSource source;
+        source.background = background;
+        const std::string path = "data/maps/" + name;
+        return testsupport::WriteFile(path, source.build17(0, 2)) ? path : std::string();
+    }
+
+    static SDL_Surface *ArenaPicture()
+    {
+        return SDL_CreateRGBSurface(SDL_SWSURFACE, ARENA_WIDTH, ARENA_HEIGHT, VIDEO_BPP, 0xF800, 0x07E0, 0x001F, 0);
+    }
+
+    // Pixels of the pre-drawn back picture that are not `colour`.
+    static int BackPixelsNot(gfxtest::RGB colour)
+    {
+        SDL_Surface *s = spr_backmap.getSurface();
+        int others = 0;
+        for (int y = 0; y < s->h; y++)
+            for (int x = 0; x < s->w; x++)
+                others += gfxtest::GetRGB(s, x, y) != colour;
+        return others;
     }
 
     // A bitmap under a ".png" name: the image loader goes by content.
@@ -122,29 +156,71 @@ class MatchBackground : public ::testing::Test
     static constexpr gfxtest::RGB DEFAULT_BG = {192, 64, 128}; // "Land_Classic.png"
     static constexpr gfxtest::RGB OWN_BG = {64, 128, 192};
     static constexpr gfxtest::RGB ELSEWHERE = {32, 32, 96}; // outside the backgrounds folder
-    testsupport::OwnDataTree tree{
-        {"data", "data/gfx", "data/gfx/packs", "data/gfx/packs/Classic", "data/gfx/packs/Classic/backgrounds"}};
+    testsupport::OwnDataTree tree{{"data", "data/maps", "data/gfx", "data/gfx/packs", "data/gfx/packs/Classic",
+                                   "data/gfx/packs/Classic/backgrounds", "data/gfx/packs/Classic/backgrounds/Sub"}};
+};
+
+// Names that are no picture file in the backgrounds folder; each gives the
+// default picture.
+const char *const NOT_A_PICTURE[] = {
+    "",                 // would name the folder itself
+    ".",                // the folder itself
+    "..",               // the pack's folder
+    "Sub",              // a folder inside the backgrounds folder
+    "Missing.png",      // no such file
+    "NoPicture.png",    // a file that does not load
+    "../Elsewhere.png", // reaches out of the folder
 };
 
 TEST_F(MatchBackground, IsTheMapsPlainFileNameElseTheDefault)
 {
-    const struct {
+    struct Case {
         const char *backgroundFile;
         gfxtest::RGB expected;
-    } cases[] = {
-        {"Mine.png", OWN_BG},
-        {"Missing.png", DEFAULT_BG},
-        {"", DEFAULT_BG},                 // would name the folder itself
-        {"../Elsewhere.png", DEFAULT_BG}, // reaches out of the folder
     };
+    std::vector<Case> cases = {{"Mine.png", OWN_BG}};
+    for (const char *name : NOT_A_PICTURE)
+        cases.push_back({name, DEFAULT_BG});
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "\"" << c.backgroundFile << "\"");
         std::snprintf(g_map.backgroundFile, sizeof g_map.backgroundFile, "%s", c.backgroundFile);
         spr_background.freeSurface();
+        testing::internal::CaptureStdout();
         EXPECT_TRUE(LoadMatchBackground());
-        if (spr_background.getSurface())
-            EXPECT_EQ(gfxtest::GetRGB(spr_background.getSurface(), 0, 0), c.expected);
+        testing::internal::GetCapturedStdout();
+        SDL_Surface *picture = spr_background.getSurface();
+        EXPECT_NE(picture, nullptr);
+        if (picture)
+            EXPECT_EQ(gfxtest::GetRGB(picture, 0, 0), c.expected);
     }
+}
+
+// The back picture of a match on an empty map is its background, whole: a
+// background name that is no picture shows the default, not the map played
+// before. Without even the default the picture is black.
+TEST_F(MatchBackground, AMatchAfterAnotherMapKeepsNoneOfItsPixels)
+{
+    spr_backmap.setSurface(ArenaPicture());
+    spr_frontmap.setSurface(ArenaPicture());
+    const std::string before = SaveMap("x_Before.map", "Mine.png");
+    ASSERT_FALSE(before.empty());
+    auto playAfterAnother = [&](const char *background) {
+        const std::string path = SaveMap("x_Next.map", background);
+        testing::internal::CaptureStdout();
+        const bool loaded = LoadMatchMap(before) && BackPixelsNot(OWN_BG) == 0 && LoadMatchMap(path);
+        testing::internal::GetCapturedStdout();
+        return loaded;
+    };
+    for (const char *name : NOT_A_PICTURE) {
+        SCOPED_TRACE(testing::Message() << "\"" << name << "\"");
+        ASSERT_TRUE(playAfterAnother(name));
+        EXPECT_EQ(BackPixelsNot(DEFAULT_BG), 0);
+    }
+
+    ASSERT_EQ(unlink("data/gfx/packs/Classic/backgrounds/Land_Classic.png"), 0);
+    ASSERT_TRUE(playAfterAnother(".."));
+    EXPECT_EQ(spr_background.getSurface(), nullptr);
+    EXPECT_EQ(BackPixelsNot(gfxtest::BLACK), 0);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The map field: stepping, jumping and random picks through the filtered
 // set, Fast Map belonging to the player who stepped, the read-only field of
-// the tour stop, the preview's place and layers, moving platforms, and the
-// empty preview of a map that cannot be read.
+// the tour stop, the preview's place and layers, moving platforms, the
+// empty preview of a map that cannot be read, and the default background of
+// a map that names no picture.
 
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "map/map.h"
+#include "map/map_file_builder.h"
 #include "mapcontrols_testkit.h"
 #include "ui/mi_image.h"
 #include "ui/mi_mapfield.h"
@@ -69,6 +71,39 @@ std::vector<RGB> PreviewPixels()
     return pixels;
 }
 
+// Every pixel of a surface, row by row.
+std::vector<RGB> AllPixels(SDL_Surface *s)
+{
+    std::vector<RGB> pixels;
+    for (int y = 0; y < s->h; y++)
+        for (int x = 0; x < s->w; x++)
+            pixels.push_back(GetRGB(s, x, y));
+    return pixels;
+}
+
+// Maps of the background test: empty maps whose backgrounds are these, with
+// the keys the catalogue gives them.
+struct BackgroundMap {
+    const char *key;
+    const char *background;
+};
+const BackgroundMap DEFAULT_BACKGROUND_MAP = {"BgDefault", "Land_Classic.png"};
+const BackgroundMap PLAIN_BACKGROUND_MAP = {"BgPlain", "Underground_Cave.png"};
+const BackgroundMap NO_PICTURE_MAPS[] = {
+    {"BgDot", "."},
+    {"BgDotDot", ".."},
+    {"BgFolder", "Sub"},            // a folder inside the backgrounds folder
+    {"BgMissing", "Missing.png"},   // no such file
+    {"BgNoPicture", "NoPicture.png"}, // a file that does not load
+};
+
+bool AddBackgroundMap(const loadingtest::DataCopy &copy, const BackgroundMap &map)
+{
+    maptest::MapSource source;
+    source.background = map.background;
+    return testsupport::WriteFile(copy.Data(std::string("maps/zz_") + map.key + ".map"), source.build17(0, 2));
+}
+
 } // namespace
 
 TEST(MapField, InADataCopy)
@@ -78,6 +113,19 @@ TEST(MapField, InADataCopy)
     ASSERT_TRUE(AddFilterFile(copy, "Solo.txt", "Reef\n"));
     ASSERT_TRUE(AddTruncatedMap(copy, "kit_Skyway.map", "zz_Broken.map"));
     ExpectInnerPass(copy, "MapFieldInCopy.*");
+}
+
+TEST(MapField, BackgroundsInADataCopy)
+{
+    loadingtest::DataCopy copy;
+    ASSERT_TRUE(copy.ok);
+    ASSERT_TRUE(copy.MakeDir("gfx/packs/Classic/backgrounds/Sub"));
+    ASSERT_TRUE(testsupport::WriteFile(copy.Data("gfx/packs/Classic/backgrounds/NoPicture.png"), "not a picture\n"));
+    ASSERT_TRUE(AddBackgroundMap(copy, DEFAULT_BACKGROUND_MAP));
+    ASSERT_TRUE(AddBackgroundMap(copy, PLAIN_BACKGROUND_MAP));
+    for (const BackgroundMap &map : NO_PICTURE_MAPS)
+        ASSERT_TRUE(AddBackgroundMap(copy, map));
+    ExpectInnerPass(copy, "MapPreviewInCopy.*");
 }
 
 TEST(MapFieldInCopy, AFilteredSetOfOneMapNeverChangesOrReloads)
@@ -353,4 +401,42 @@ TEST(MapFieldInCopy, AMapThatCannotBeReadShowsAnEmptyPreview)
     field->Draw();
     const std::vector<RGB> shown = PreviewPixels();
     EXPECT_EQ(std::vector<RGB>(shown.size(), gfxtest::BLACK), shown);
+}
+
+// A map whose background names no picture file (a folder, ".", "..", a
+// missing file, a file that does not load) is previewed on the default
+// background, as a map that names "Land_Classic.png" is, and nothing of the
+// map previewed before shows through.
+TEST(MapPreviewInCopy, ABackgroundThatIsNoPictureShowsTheDefault)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    BringUpMenuWorld();
+    testing::internal::CaptureStdout();
+    MakeCurrent(DEFAULT_BACKGROUND_MAP.key);
+    std::unique_ptr<MI_MapField> field(NewSetupField());
+    const std::vector<RGB> defaultPreview = AllPixels(field->previewBack);
+    MakeCurrent(PLAIN_BACKGROUND_MAP.key);
+    field->LoadCurrentMap();
+    const std::vector<RGB> plainPreview = AllPixels(field->previewBack);
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(plainPreview, defaultPreview) << "the two backgrounds must tell apart";
+
+    struct Case {
+        BackgroundMap map;
+        const std::vector<RGB> &expected;
+    };
+    std::vector<Case> cases = {{PLAIN_BACKGROUND_MAP, plainPreview}};
+    for (const BackgroundMap &map : NO_PICTURE_MAPS)
+        cases.push_back({map, defaultPreview});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.map.background << "\"");
+        testing::internal::CaptureStdout();
+        MakeCurrent("Haunt");  // another map's picture first
+        field->LoadCurrentMap();
+        MakeCurrent(c.map.key);
+        field->LoadCurrentMap();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(std::string(field->mapName), c.map.key);
+        EXPECT_TRUE(AllPixels(field->previewBack) == c.expected);
+    }
 }

@@ -87,12 +87,9 @@ SDL_Surface *ArenaSurface()
 // animations, platforms, then the front layer and its animations.
 bool RenderFull(const std::string &out)
 {
-    // The name comes from the map file: only a plain file name is looked up.
-    const std::string name = g_map.backgroundFile;
-    std::string bg = PackPath("gfx/packs/backgrounds/" + name);
-    if (!IsPlainFileName(name.c_str()) || !File_Exists(bg))
-        bg = PackPath("gfx/packs/backgrounds/Land_Classic.png");
-    if (!spr_background.init(bg))
+    // The game's own rule: a background the map names that is no picture
+    // gives the default one.
+    if (!LoadMapBackground(spr_background, g_map.backgroundFile, convertPath(PACK)))
         spr_background.setSurface(ArenaSurface());
     spr_backmap.setSurface(ArenaSurface());
     spr_frontmap.setSurface(ArenaSurface());
