@@ -283,8 +283,10 @@ TEST_F(Bot, NoDetourWhileComingCloserOrOnceThere)
 
 // While the rules make a bot flee its enemy or wait on purpose, it is doing
 // what they want, however long it comes no closer: no detour starts and
-// every turn presses the rules' keys. The height stand-off (a lower bot
-// waiting under a higher enemy) is what the detour is for, and still gets one.
+// every turn presses the rules' keys. A detour still running from a height
+// stand-off ends on the first such turn, and the stall is counted afresh
+// once the stand-off is back. The height stand-off (a lower bot waiting
+// under a higher enemy) is what the detour is for, and still gets one.
 TEST_F(Bot, FleeingOrWaitingOnPurposeIsNoStandOff)
 {
     enum Steer { steer_left, steer_none };
@@ -294,6 +296,7 @@ TEST_F(Bot, FleeingOrWaitingOnPurposeIsNoStandOff)
         Setup setup;
         Steer steer;  // before any detour
         bool detours;
+        bool detourRunning = false;  // one started under the enemy, higher, first
     };
     const Case CASES[] = {
         {"away from the tagged player", tagged, steer_left, false},
@@ -306,6 +309,7 @@ TEST_F(Bot, FleeingOrWaitingOnPurposeIsNoStandOff)
         {"still while carrying a spike", spike, steer_none, false},
         {"clear of a walking bomb", walkingBomb, steer_none, false},
         {"under a higher enemy out of reach", higher, steer_none, true},
+        {"away from a higher enemy tagged during a detour", tagged, steer_left, false, true},
     };
     const uint8_t savedShine = game_values.modeOptions.star.shine;
     for (const Case &c : CASES) {
@@ -314,10 +318,17 @@ TEST_F(Bot, FleeingOrWaitingOnPurposeIsNoStandOff)
         mode = CGameMode();
         bot = AddPlayer(0, 200, 416);
         // To the right, level with the bot, beyond 90 pixels (or above it).
-        CPlayer *enemy = AddPlayer(1, 350, c.setup == higher ? 416 - 150 : 416);
+        const bool enemyHigher = c.setup == higher || c.detourRunning;
+        CPlayer *enemy = AddPlayer(1, 350, enemyHigher ? 416 - 150 : 416);
         CPlayerAI brain;
         brain.SetPlayer(bot);
         std::memset(&keys, 0, sizeof(keys));
+        if (c.detourRunning) {
+            for (int i = 0; i < BotDetour::STALL_THINKS && !brain.detour.Active(); i++)
+                brain.Think(&keys);
+            ASSERT_TRUE(brain.detour.Active()) << "the height stand-off starts a detour";
+            std::memset(&keys, 0, sizeof(keys));
+        }
         game_values.modeOptions.star.shine = c.setup == shineStar ? 1 : 0;
         if (c.setup == shineStar || c.setup == starless)
             mode.modeType = mode_star;
@@ -345,6 +356,16 @@ TEST_F(Bot, FleeingOrWaitingOnPurposeIsNoStandOff)
             ASSERT_FALSE(Down(gamekey_right)) << "turn " << i;
         }
         EXPECT_EQ(detoured, c.detours);
+        if (c.detourRunning) {
+            // The stand-off again: a whole stall before the next detour.
+            mode.taggedPlayer = nullptr;
+            int turns = 0;
+            while (!brain.detour.Active() && turns < 2 * BotDetour::STALL_THINKS) {
+                brain.Think(&keys);
+                turns++;
+            }
+            EXPECT_EQ(turns, BotDetour::STALL_THINKS);
+        }
         bot->carriedItem = nullptr;
     }
     game_values.modeOptions.star.shine = savedShine;
@@ -373,7 +394,14 @@ TEST_F(Bot, ANewLifeLeavesTheLastLifesStandOffBehind)
 {
     CPlayer *enemy = AddPlayer(1, 200, 416 - 150);
     bot->posX = 200;
-    bot->ai = &ai;  // the player's own brain, told of its new life
+    // The player's own brain, told of its new life. A player deletes his
+    // brain and this one is the fixture's: it is taken back however the
+    // test ends.
+    bot->ai = &ai;
+    struct LentBrain {
+        CPlayer *player;
+        ~LentBrain() { player->ai = nullptr; }
+    } lent{bot};
     auto dieAndStandAgain = [&] {
         bot->die(death_jump, false);
         bot->state = player_ready;
@@ -396,7 +424,6 @@ TEST_F(Bot, ANewLifeLeavesTheLastLifesStandOffBehind)
         ai.Think(&keys);
         ASSERT_FALSE(ai.detour.Active()) << "turn " << i << " of the new life";
     }
-    bot->ai = nullptr;
     (void)enemy;
 }
 
