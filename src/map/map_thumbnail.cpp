@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "content/contentlists.h"
+#include "content/loaders.h"
 #include "engine/global.h"
 #include "engine/gfx.h"
 #include "engine/path.h"
@@ -37,9 +38,6 @@ constexpr int16_t ARROW_VERTICAL_MIDDLE = 32;
 constexpr int16_t ARROW_HORIZONTAL_MIDDLE = 40;
 
 const char *const CLASSIC_PACK_DIR = "gfx/packs/Classic";
-const char *const PACK_BACKGROUNDS = "gfx/packs/backgrounds/";
-const char *const CLASSIC_BACKGROUNDS = "gfx/packs/Classic/backgrounds/";
-const char *const DEFAULT_BACKGROUND = "Land_Classic.png";
 
 void DrawArrowPiece(int16_t piece, int x, int y)
 {
@@ -48,30 +46,17 @@ void DrawArrowPiece(int16_t piece, int x, int y)
     spr_thumbnail_platformarrows.draw(int16_t(x), int16_t(y), piece, 0, THUMBNAIL_TILE, THUMBNAIL_TILE, -1, -1);
 }
 
-// The background of the map and the pack's default one to fall back on.
-void FindBackground(const char *backgroundFile, bool fromClassicPack, std::string &named, std::string &fallback)
+// The map's background by the rule of the match and the preview
+// (mapbackground.h), else the pack's default one; null when neither loads.
+SDL_Surface *LoadBackground(const char *backgroundFile, bool fromClassicPack)
 {
-    if (!IsPlainFileName(backgroundFile))
-        backgroundFile = DEFAULT_BACKGROUND;
-    if (fromClassicPack) {
-        named = convertPath(std::string(CLASSIC_BACKGROUNDS) + backgroundFile);
-        fallback = convertPath(std::string(CLASSIC_BACKGROUNDS) + DEFAULT_BACKGROUND);
-        return;
-    }
-    const char *current = gamegraphicspacklist.currentName();
-    std::string pack = current ? current : convertPath(CLASSIC_PACK_DIR);
-    named = convertPath(std::string(PACK_BACKGROUNDS) + backgroundFile, pack);
-    fallback = convertPath(std::string(PACK_BACKGROUNDS) + DEFAULT_BACKGROUND, pack);
-}
-
-// Loads the named background, else the fallback; null when neither loads.
-SDL_Surface *LoadBackground(const std::string &named, const std::string &fallback)
-{
-    if (File_Exists(named)) {
-        if (SDL_Surface *image = IMG_Load(named.c_str()))
-            return image;
-    }
-    if (SDL_Surface *image = IMG_Load(fallback.c_str()))
+    const std::string pack =
+        fromClassicPack ? convertPath(CLASSIC_PACK_DIR) : CurrentPackFolder(gamegraphicspacklist);
+    const std::string named = MapBackgroundPath(backgroundFile, pack);
+    const std::string fallback = DefaultMapBackgroundPath(pack);
+    if (SDL_Surface *image = IMG_Load(named.c_str()))
+        return image;
+    if (SDL_Surface *image = named != fallback ? IMG_Load(fallback.c_str()) : nullptr)
         return image;
     printf("ERROR: Couldn't load thumbnail background %s: %s\n", named.c_str(), SDL_GetError());
     return nullptr;
@@ -113,9 +98,7 @@ bool CMap::saveThumbnail(const std::string &file, bool fromClassicPack)
         return false;
     }
 
-    std::string named, fallback;
-    FindBackground(backgroundFile, fromClassicPack, named, fallback);
-    if (!DrawBackground(picture, LoadBackground(named, fallback))) {
+    if (!DrawBackground(picture, LoadBackground(backgroundFile, fromClassicPack))) {
         SDL_FreeSurface(picture);
         return false;
     }

@@ -21,16 +21,16 @@ bool IsRegularFile(const std::string &path)
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string DefaultBackgroundPath(const std::string &pack)
-{
-    return convertPath(std::string(BACKGROUNDS_DIR) + DEFAULT_BACKGROUND, pack);
-}
-
 } // namespace
 
 bool IsPlainFileName(const char *name)
 {
     return std::strchr(name, '/') == nullptr && std::strchr(name, '\\') == nullptr;
+}
+
+std::string DefaultMapBackgroundPath(const std::string &pack)
+{
+    return convertPath(std::string(BACKGROUNDS_DIR) + DEFAULT_BACKGROUND, pack);
 }
 
 std::string MapBackgroundPath(const char *backgroundFile, const std::string &pack)
@@ -40,13 +40,13 @@ std::string MapBackgroundPath(const char *backgroundFile, const std::string &pac
         if (IsRegularFile(named))
             return named;
     }
-    return DefaultBackgroundPath(pack);
+    return DefaultMapBackgroundPath(pack);
 }
 
 bool LoadMapBackground(gfxSprite &sprite, const char *backgroundFile, const std::string &pack)
 {
     const std::string path = MapBackgroundPath(backgroundFile, pack);
-    const std::string fallback = DefaultBackgroundPath(pack);
+    const std::string fallback = DefaultMapBackgroundPath(pack);
     // A named file that is no picture gets the default, as a missing one does.
     if (path != fallback && sprite.init(path))
         return true;

@@ -16,6 +16,8 @@ bool IsPlainFileName(const char *name);
 // "Land_Classic.png" when the name is empty, not a plain file name, or names
 // no regular file.
 std::string MapBackgroundPath(const char *backgroundFile, const std::string &pack);
+// The pack's "Land_Classic.png" (from the "Classic" pack when it lacks one).
+std::string DefaultMapBackgroundPath(const std::string &pack);
 // Loads the map's background (MapBackgroundPath) into sprite, and the
 // default picture when that one does not load. False when neither loads:
 // the sprite then holds no picture at all, never the last map's.

@@ -129,11 +129,6 @@ class MatchBackground : public ::testing::Test
         return testsupport::WriteFile(path, source.build17(0, 2)) ? path : std::string();
     }
 
-    static SDL_Surface *ArenaPicture()
-    {
-        return SDL_CreateRGBSurface(SDL_SWSURFACE, ARENA_WIDTH, ARENA_HEIGHT, VIDEO_BPP, 0xF800, 0x07E0, 0x001F, 0);
-    }
-
     // Pixels of the pre-drawn back picture that are not `colour`.
     static int BackPixelsNot(gfxtest::RGB colour)
     {
@@ -200,8 +195,8 @@ TEST_F(MatchBackground, IsTheMapsPlainFileNameElseTheDefault)
 // before. Without even the default the picture is black.
 TEST_F(MatchBackground, AMatchAfterAnotherMapKeepsNoneOfItsPixels)
 {
-    spr_backmap.setSurface(ArenaPicture());
-    spr_frontmap.setSurface(ArenaPicture());
+    spr_backmap.setSurface(gfxtest::MakeSurface(ARENA_WIDTH, ARENA_HEIGHT, VIDEO_BPP));
+    spr_frontmap.setSurface(gfxtest::MakeSurface(ARENA_WIDTH, ARENA_HEIGHT, VIDEO_BPP));
     const std::string before = SaveMap("x_Before.map", "Mine.png");
     ASSERT_FALSE(before.empty());
     auto playAfterAnother = [&](const char *background) {
