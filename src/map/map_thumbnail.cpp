@@ -46,17 +46,28 @@ void DrawArrowPiece(int16_t piece, int x, int y)
     spr_thumbnail_platformarrows.draw(int16_t(x), int16_t(y), piece, 0, THUMBNAIL_TILE, THUMBNAIL_TILE, -1, -1);
 }
 
+// The picture at path when it loads and covers the arena, else null.
+SDL_Surface *LoadArenaPicture(const std::string &path)
+{
+    SDL_Surface *image = IMG_Load(path.c_str());
+    if (image && !BackgroundCoversArena(*image, path)) {
+        SDL_FreeSurface(image);
+        return nullptr;
+    }
+    return image;
+}
+
 // The map's background by the rule of the match and the preview
-// (mapbackground.h), else the pack's default one; null when neither loads.
+// (mapbackground.h), else the pack's default one; null when neither will do.
 SDL_Surface *LoadBackground(const char *backgroundFile, bool fromClassicPack)
 {
     const std::string pack =
         fromClassicPack ? convertPath(CLASSIC_PACK_DIR) : CurrentPackFolder(gamegraphicspacklist);
     const std::string named = MapBackgroundPath(backgroundFile, pack);
     const std::string fallback = DefaultMapBackgroundPath(pack);
-    if (SDL_Surface *image = IMG_Load(named.c_str()))
+    if (SDL_Surface *image = LoadArenaPicture(named))
         return image;
-    if (SDL_Surface *image = named != fallback ? IMG_Load(fallback.c_str()) : nullptr)
+    if (SDL_Surface *image = named != fallback ? LoadArenaPicture(fallback) : nullptr)
         return image;
     printf("ERROR: Couldn't load thumbnail background %s: %s\n", named.c_str(), SDL_GetError());
     return nullptr;

@@ -2,26 +2,48 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "content/contentlists.h"
 #include "content/loaders.h"
 #include "engine/gfx_sprite.h"
 #include "engine/path.h"
+#include "map/map.h"
 
 namespace {
 
 const char *const BACKGROUNDS_DIR = "gfx/packs/backgrounds/";
 const char *const DEFAULT_BACKGROUND = "Land_Classic.png";
 
-// File_Exists is true for a folder too ("." and ".." are folders).
+// File_Exists is true for a folder too ("." and ".." are folders), and
+// opening a named pipe to load it would block the game.
 bool IsRegularFile(const std::string &path)
 {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A loaded picture that does not cover the arena does not count: the
+// sprite is left without one.
+bool KeepIfCoversArena(gfxSprite &sprite, const std::string &path)
+{
+    if (BackgroundCoversArena(*sprite.getSurface(), path))
+        return true;
+    sprite.freeSurface();
+    return false;
+}
+
 } // namespace
+
+bool BackgroundCoversArena(const SDL_Surface &picture, const std::string &path)
+{
+    if (picture.w >= MAP_PIXEL_WIDTH && picture.h >= MAP_PIXEL_HEIGHT)
+        return true;
+    printf("ERROR: Background %s is %d x %d, smaller than the %d x %d arena\n", path.c_str(), picture.w, picture.h,
+           MAP_PIXEL_WIDTH, MAP_PIXEL_HEIGHT);
+    return false;
+}
 
 bool IsPlainFileName(const char *name)
 {
@@ -47,10 +69,11 @@ bool LoadMapBackground(gfxSprite &sprite, const char *backgroundFile, const std:
 {
     const std::string path = MapBackgroundPath(backgroundFile, pack);
     const std::string fallback = DefaultMapBackgroundPath(pack);
-    // A named file that is no picture gets the default, as a missing one does.
-    if (path != fallback && sprite.init(path))
+    // A named file that is no picture, or too small a one, gets the
+    // default, as a missing one does.
+    if (path != fallback && sprite.init(path) && KeepIfCoversArena(sprite, path))
         return true;
-    return __load_gfx(sprite, fallback);
+    return __load_gfx(sprite, fallback) && KeepIfCoversArena(sprite, fallback);
 }
 
 bool LoadMapBackground(gfxSprite &sprite, const char *backgroundFile)

@@ -100,12 +100,19 @@ TEST_F(MapThumbnail, BackgroundIsTheMapsOwnElseTheDefaultElseAPlainFill)
         {"", false, DEFAULT_BG},            // names the folder itself
         {"../backgrounds/Mine.png", false, DEFAULT_BG},  // only plain names are looked up
         {"../backgrounds/Mine.png", true, DEFAULT_BG},
+        {"Small.png", false, DEFAULT_BG},   // a picture smaller than the arena
+        {"Small.png", true, DEFAULT_BG},
     };
     ASSERT_TRUE(testsupport::WriteFile("data/gfx/packs/Classic/backgrounds/Broken.png", "not an image"));
+    SaveBackground("Small.png", OWN_BG, 320, 240);
     for (const Case &c : cases) {
         strcpy(g_map.backgroundFile, c.backgroundFile);
-        SDL_Surface *t = Write(c.fromClassic);
+        std::string printed;
+        SDL_Surface *t = Write(c.fromClassic, &printed);
         SCOPED_TRACE(testing::Message() << "\"" << c.backgroundFile << "\"" << (c.fromClassic ? " classic" : ""));
+        if (std::string(c.backgroundFile) == "Small.png")
+            EXPECT_EQ(printed, "ERROR: Background data/gfx/packs/Classic/backgrounds/Small.png is 320 x 240, smaller "
+                               "than the 640 x 480 arena\n");
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(GetRGB(t, 0, 0), c.expected);
         EXPECT_EQ(GetRGB(t, 159, 119), c.expected);
@@ -133,17 +140,6 @@ TEST_F(MapThumbnail, BackgroundIsTheMapsOwnElseTheDefaultElseAPlainFill)
 
 TEST_F(MapThumbnail, FilesThatCannotBeMadeAreNotReportedWritten)
 {
-    // A background smaller than the arena cannot be stretched: no file.
-    SaveBackground("Small.png", OWN_BG, 320, 240);
-    strcpy(g_map.backgroundFile, "Small.png");
-    testing::internal::CaptureStderr();
-    bool written = true;
-    SDL_Surface *t = Write(false, nullptr, &written);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(t, nullptr);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(err.rfind("SDL_SoftStretch error: ", 0), 0u) << err;
-
     // A cache folder that does not exist: one line, and false.
     strcpy(g_map.backgroundFile, "Mine.png");
     testing::internal::CaptureStdout();

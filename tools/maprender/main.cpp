@@ -6,7 +6,9 @@
 // thumbnail of every ".map" file in "data/maps/" to OUTDIR/<name>.bmp, and a
 // full-size render of one map (MAP, a file name in "data/maps/", else the
 // first map in name order) with its moving platforms and animated tiles to
-// OUTDIR/<name>_full.bmp. Exits non-zero when nothing could be written.
+// OUTDIR/<name>_full.bmp. Every picture is drawn from the "Classic" pack's
+// art, backgrounds included. Exits non-zero when a picture could not be
+// written.
 
 #include <dirent.h>
 
@@ -147,7 +149,8 @@ int main(int argc, char **argv)
     for (const std::string &m : maps) {
         g_map.loadMap(convertPath("maps/" + m), read_preview);
         std::string out = outDir + "/" + BaseName(m) + ".bmp";
-        if (g_map.saveThumbnail(out, false))
+        // From the pack the full picture and the tile images come from.
+        if (g_map.saveThumbnail(out, true))
             printf("wrote %s\n", out.c_str());
         else
             failures++;
