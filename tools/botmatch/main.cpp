@@ -5,13 +5,15 @@
 //   botmatch [--map data/maps/X.map]... [--all-maps] [--mode N]
 //            [--seed N] [--matches N] [--seeds A,B,...] [--goal N|smallest]
 //            [--bots N] [--cap FRAMES] [--brief] [--rules-only] [--save FRAME]...
-//            [--out DIR]
+//            [--out DIR] [--list-maps]
 //
 // Every map is played with every seed: --seed and --matches give N
 // consecutive seeds, --seeds a list. --all-maps plays every arena of the data
 // tree; --goal smallest the smallest goal the mode's menu offers; --brief
 // leaves out the players' lines; --rules-only plays bots that follow the bare
-// rules, without the stand-off detour and the jump-lock release.
+// rules, without the stand-off detour and the jump-lock release;
+// --list-maps prints the names of the maps it would play, in the order it
+// plays them, one a line, and plays nothing.
 //
 // Run it from the folder that holds the data tree (build/<type>/game).
 
@@ -130,6 +132,7 @@ int main(int argc, char **argv)
     bool allMaps = false;
     bool smallestGoal = false;
     bool brief = false;
+    bool listMaps = false;
     int matches = 1;
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
@@ -141,6 +144,8 @@ int main(int argc, char **argv)
             seeds = SeedList(Arg(i, argc, argv));
         else if (a == "--brief")
             brief = true;
+        else if (a == "--list-maps")
+            listMaps = true;
         else if (a == "--rules-only")
             CPlayerAI::rulesOnly = true;
         else if (a == "--mode")
@@ -178,6 +183,11 @@ int main(int argc, char **argv)
             fprintf(stderr, "botmatch: no map file %s (run from the folder that holds data/)\n", map.c_str());
             return 2;
         }
+    }
+    if (listMaps) {
+        for (const std::string &map : maps)
+            printf("%s\n", MapName(map).c_str());
+        return 0;
     }
     if (seeds.empty())
         for (int m = 0; m < matches; m++)

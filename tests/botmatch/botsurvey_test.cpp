@@ -1,0 +1,153 @@
+// The bot survey script over a stand-in match program (botmatch_standin)
+// that plays nothing and fails on request: every failure says which mode,
+// variant, map and seed, a survey that played fewer matches than maps x
+// seeds fails, the logs of a failed survey are kept, and no match process
+// outlives a survey that is sent SIGTERM.
+
+#include <signal.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/process_runner.h"
+
+namespace {
+
+const std::string SOURCE = BRAWLBIT_SOURCE_DIR;
+const std::string SURVEY = SOURCE + "/scripts/botsurvey";
+const std::string STANDIN = SOURCE + "/tests/botmatch/botmatch_standin";
+
+class BotSurvey : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        root = testsupport::MakeTempDir();
+        ASSERT_FALSE(root.empty());
+        ASSERT_EQ(testsupport::RunProcess({"/bin/mkdir", "-p", root + "/build/game", root + "/tmp"}, {}).exitStatus,
+                  0);
+    }
+    void TearDown() override { testsupport::RemoveTree(root); }
+
+    // The survey over the stand-in's maps a, b and c with three seeds.
+    std::vector<std::string> Env(const std::string &modes, const std::string &fault) const
+    {
+        return {"BUILD=" + root + "/build", "TMPDIR=" + root + "/tmp", "SURVEY_BOTMATCH=" + STANDIN,
+                "SURVEY_SEEDS=11,22,33", "SURVEY_MODES=" + modes, "STANDIN_FAULT=" + fault,
+                "STANDIN_PIDS=" + root + "/pids"};
+    }
+
+    testsupport::ProcessResult Survey(const std::string &modes, const std::string &fault) const
+    {
+        testsupport::ProcessOptions options;
+        options.env = Env(modes, fault);
+        options.timeoutMs = 60000;
+        return testsupport::RunProcess({SURVEY}, options);
+    }
+
+    // The log folders the survey left in its temporary folder.
+    std::vector<std::string> KeptLogs() const
+    {
+        const testsupport::ProcessResult r = testsupport::RunProcess({"/bin/ls", root + "/tmp"}, {});
+        std::vector<std::string> names;
+        std::string line;
+        for (char c : r.out) {
+            if (c != '\n') {
+                line += c;
+            } else if (!line.empty()) {
+                names.push_back(line);
+                line.clear();
+            }
+        }
+        return names;
+    }
+
+    std::string root;
+};
+
+TEST_F(BotSurvey, AFullSurveyPassesAndLeavesNoLogs)
+{
+    struct Case {
+        const char *modes;
+        bool namesClassic;
+    } cases[] = {{"0 1", true}, {"1 2", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.modes);
+        const testsupport::ProcessResult r = Survey(c.modes, "none:-1:-1");
+        EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find("survey: every mode played its 9 matches in both variants"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("every Classic match ended") != std::string::npos, c.namesClassic) << r.out;
+        EXPECT_TRUE(KeptLogs().empty());
+    }
+}
+
+// Each fault in both variants of Frag at its fifth match (map b, seed 22),
+// or a stuck bot in its third (map a, seed 33).
+TEST_F(BotSurvey, EveryFailureSaysWhereAndKeepsTheLogs)
+{
+    struct Case {
+        const char *fault;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"exit:1:4",
+         {"mode 1 (Frag), today's bots: the match program exited with status 1 during b seed 22 (match 5 of 9)",
+          "mode 1 (Frag), the bare rules: the match program exited with status 1 during b seed 22 (match 5 of 9)"}},
+        {"crash:1:4",
+         {"mode 1 (Frag), today's bots: the match program was killed by signal SEGV during b seed 22",
+          "mode 1 (Frag), the bare rules: the match program was killed by signal SEGV during b seed 22"}},
+        {"stop:1:4",
+         {"mode 1 (Frag), today's bots: 4 of 9 matches played; the first missing is b seed 22",
+          "mode 1 (Frag), the bare rules: 4 of 9 matches played; the first missing is b seed 22"}},
+        {"stuck:1:2", {"mode 1 (Frag), today's bots, a seed 33: stuck: player 2 near (100, 200)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        testsupport::RemoveTree(root + "/tmp");
+        ASSERT_EQ(testsupport::RunProcess({"/bin/mkdir", root + "/tmp"}, {}).exitStatus, 0);
+        const testsupport::ProcessResult r = Survey("0 1", c.fault);
+        EXPECT_EQ(r.exitStatus, 1) << r.out << r.err;
+        for (const std::string &line : c.lines)
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find("survey: FINDINGS"), std::string::npos) << r.out;
+        const std::vector<std::string> kept = KeptLogs();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_NE(r.out.find("survey: the logs are kept in " + root + "/tmp/" + kept[0]), std::string::npos) << r.out;
+    }
+}
+
+// Two match processes hang, deaf to SIGTERM as a match that plays on is;
+// the survey is sent SIGTERM and must end them.
+TEST_F(BotSurvey, NoMatchProcessOutlivesAKilledSurvey)
+{
+    std::string script = "\"" + SURVEY + "\" >\"" + root + "/out\" 2>&1 & survey=$!\n" +
+                         "for i in $(seq 200); do\n"
+                         "  [ \"$(cat \"" + root + "/pids\" 2>/dev/null | wc -l)\" -ge 2 ] && break; sleep 0.05\n"
+                         "done\n"
+                         "kill -TERM $survey; wait $survey; echo \"survey $?\"\n";
+    testsupport::ProcessOptions options;
+    options.env = Env("0 1", "hang:1:0");
+    options.timeoutMs = 60000;
+    const testsupport::ProcessResult r = testsupport::RunProcess({"/bin/bash", "-c", script}, options);
+    EXPECT_NE(r.out.find("survey 143"), std::string::npos) << r.out << r.err;
+
+    std::ifstream pids(root + "/pids");
+    std::vector<int> hung;
+    for (int pid; pids >> pid;)
+        hung.push_back(pid);
+    ASSERT_EQ(hung.size(), 2u) << testsupport::ReadFile(root + "/out");
+    for (int pid : hung) {
+        // Gone, or a zombie that nothing runs in any more.
+        const std::string stat = testsupport::ReadFile("/proc/" + std::to_string(pid) + "/stat");
+        const size_t close = stat.rfind(')');
+        const bool alive = close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+        EXPECT_FALSE(alive) << "match process " << pid << " outlived the survey";
+        if (alive)
+            kill(pid, SIGKILL);
+    }
+    EXPECT_NE(testsupport::ReadFile(root + "/out").find("survey: the logs are kept in"), std::string::npos);
+}
+
+} // namespace
