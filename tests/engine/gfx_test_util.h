@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -67,6 +68,16 @@ inline RGB GetRGB(SDL_Surface *s, int x, int y)
     return RGB{static_cast<Uint8>(((v & f->Rmask) >> f->Rshift) << f->Rloss),
                static_cast<Uint8>(((v & f->Gmask) >> f->Gshift) << f->Gloss),
                static_cast<Uint8>(((v & f->Bmask) >> f->Bshift) << f->Bloss)};
+}
+
+// Every pixel of a surface, row by row.
+inline std::vector<RGB> AllPixels(SDL_Surface *s)
+{
+    std::vector<RGB> pixels;
+    for (int y = 0; y < s->h; y++)
+        for (int x = 0; x < s->w; x++)
+            pixels.push_back(GetRGB(s, x, y));
+    return pixels;
 }
 
 inline void PutRGB(SDL_Surface *s, int x, int y, RGB c)

@@ -39,6 +39,7 @@
 
 namespace {
 
+using gfxtest::AllPixels;
 using gfxtest::RGB;
 
 const char *const BACKGROUNDS = "gfx/packs/Classic/backgrounds/";
@@ -57,6 +58,8 @@ const char *const BOSS_BASE = "maps/special/dungeon.base";
 constexpr uint32_t BOSS_CAP = 1000;
 
 constexpr int LARGE_WIDTH = 704, LARGE_HEIGHT = 512;
+// The map field where the match setup screen has it.
+constexpr int16_t FIELD_X = 70, FIELD_Y = 165, FIELD_WIDTH = 500, FIELD_INDENT = 120;
 
 struct Row {
     const char *background;
@@ -111,11 +114,10 @@ bool PrepareCopy(loadingtest::DataCopy &copy)
     SavePlain(dir + "Narrow.png", 639, 480, {248, 0, 0});
     SavePlain(dir + "Short.png", 640, 479, {248, 0, 0});
     SavePlain(copy.Data("gfx/packs/Classic/Elsewhere.png"), 640, 480, {32, 32, 96});
-    gfxtest::SaveAndFree(Gradient(LARGE_WIDTH, LARGE_HEIGHT), dir + "Large.png");
     SDL_Surface *large = Gradient(LARGE_WIDTH, LARGE_HEIGHT);
-    SDL_Surface *exact = gfxtest::MakeSurface(640, 480, 24);
+    SDL_Surface *exact = gfxtest::MakeSurface(ARENA_WIDTH, ARENA_HEIGHT, 24);
     SDL_BlitSurface(large, nullptr, exact, nullptr);
-    SDL_FreeSurface(large);
+    gfxtest::SaveAndFree(large, dir + "Large.png");
     gfxtest::SaveAndFree(exact, dir + "Exact.png");
     return copy.MakeDir(std::string(BACKGROUNDS) + "Sub") && symlink("Sub", (dir + "LinkToSub").c_str()) == 0 &&
            mkfifo((dir + "Pipe.png").c_str(), 0644) == 0 &&
@@ -140,15 +142,6 @@ TEST(MapBackgroundEverywhere, InADataCopy)
 
 namespace {
 
-std::vector<RGB> AllPixels(SDL_Surface *s)
-{
-    std::vector<RGB> pixels;
-    for (int y = 0; y < s->h; y++)
-        for (int x = 0; x < s->w; x++)
-            pixels.push_back(gfxtest::GetRGB(s, x, y));
-    return pixels;
-}
-
 // Writes `to` as the map `from` with another background.
 bool WriteWithBackground(const std::string &from, const std::string &to, const char *background)
 {
@@ -170,7 +163,10 @@ struct Shown {
 class Places
 {
   public:
-    Places() : field(new MI_MapField(&spr_selectfield, 70, 165, "Map", 500, 120, true)) {}
+    Places()
+        : field(new MI_MapField(&spr_selectfield, FIELD_X, FIELD_Y, "Map", FIELD_WIDTH, FIELD_INDENT, true))
+    {
+    }
 
     Shown Of(const char *background)
     {

@@ -17,6 +17,7 @@
 #include "ui/mi_mapfield.h"
 
 using namespace mapcontrolstest;
+using gfxtest::AllPixels;
 using gfxtest::GetRGB;
 
 namespace {
@@ -68,16 +69,6 @@ std::vector<RGB> PreviewPixels()
     for (int y = PREVIEW_Y; y < PREVIEW_Y + MAP_PREVIEW_HEIGHT; y += 2)
         for (int x = PREVIEW_X; x < PREVIEW_X + MAP_PREVIEW_WIDTH; x += 2)
             pixels.push_back(At(x, y));
-    return pixels;
-}
-
-// Every pixel of a surface, row by row.
-std::vector<RGB> AllPixels(SDL_Surface *s)
-{
-    std::vector<RGB> pixels;
-    for (int y = 0; y < s->h; y++)
-        for (int x = 0; x < s->w; x++)
-            pixels.push_back(GetRGB(s, x, y));
     return pixels;
 }
 
