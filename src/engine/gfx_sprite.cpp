@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include <SDL_image.h>
-
 #include "engine/gfx.h"
+#include "engine/gfx_imagefile.h"
 #include "engine/gfx_keycolour.h"
 
 namespace {
@@ -49,28 +48,6 @@ bool EncodedBlendsAlike(uint8_t alpha)
 // The key colour must then stay the only colour that turns transparent in
 // the display's format (KeyColourStaysApart).
 constexpr uint8_t HALF_ALPHA = 128;
-
-Uint32 ReadPixel(const Uint8 *p, int bytesPerPixel)
-{
-    switch (bytesPerPixel) {
-    case 2: {
-        Uint16 v;
-        std::memcpy(&v, p, sizeof(v));
-        return v;
-    }
-    case 3:
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-        return p[0] | (p[1] << 8) | (p[2] << 16);
-#else
-        return (p[0] << 16) | (p[1] << 8) | p[2];
-#endif
-    default: {
-        Uint32 v;
-        std::memcpy(&v, p, sizeof(v));
-        return v;
-    }
-    }
-}
 
 // An empty picture of w x h in the format of image, transparent throughout
 // (the key colour, or alpha 0 for a per-pixel alpha).
@@ -132,45 +109,6 @@ SDL_Rect MakeRect(int x, int y, int w, int h)
 
 } // namespace
 
-bool KeyColourStaysApart(SDL_Surface *image)
-{
-    const SDL_Surface *display = SDL_GetVideoSurface();
-    if (!display || !(image->flags & SDL_SRCCOLORKEY))
-        return false;
-    const SDL_PixelFormat *f = image->format;
-    Uint8 r, g, b;
-    SDL_GetRGB(f->colorkey, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
-    const Uint32 displayKey = SDL_MapRGB(display->format, r, g, b);
-    auto fallsOnKey = [&](Uint32 pixel) {
-        if (pixel == f->colorkey)
-            return false;
-        SDL_GetRGB(pixel, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
-        return SDL_MapRGB(display->format, r, g, b) == displayKey;
-    };
-    if (f->palette) {
-        for (int i = 0; i < f->palette->ncolors; i++)
-            if (fallsOnKey(static_cast<Uint32>(i)))
-                return false;
-        return true;
-    }
-    if (f->BytesPerPixel < 2 || f->BytesPerPixel > 4 || SDL_LockSurface(image) < 0)
-        return false;
-    bool apart = true;
-    Uint32 checked = f->colorkey; // pixels mostly repeat the one before
-    for (int y = 0; y < image->h && apart; y++) {
-        const Uint8 *row = static_cast<const Uint8 *>(image->pixels) + y * image->pitch;
-        for (int x = 0; x < image->w && apart; x++) {
-            const Uint32 pixel = ReadPixel(row + x * f->BytesPerPixel, f->BytesPerPixel);
-            if (pixel != checked) {
-                apart = !fallsOnKey(pixel);
-                checked = pixel;
-            }
-        }
-    }
-    SDL_UnlockSurface(image);
-    return apart;
-}
-
 gfxSprite::gfxSprite()
     : surface(nullptr), destRect(MakeRect(0, 0, 0, 0)), srcRect(MakeRect(0, 0, 0, 0)), wrap(false), serial(0)
 {
@@ -206,7 +144,7 @@ void gfxSprite::setSurface(SDL_Surface *s)
 bool gfxSprite::loadImage(const std::string &path)
 {
     freeSurface();
-    surface = IMG_Load(path.c_str());
+    surface = LoadImageFile(path);
     serial = NextImageSerial();
     if (!surface) {
         printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
@@ -217,7 +155,7 @@ bool gfxSprite::loadImage(const std::string &path)
 
 bool gfxSprite::setColorKey(const std::string &path, uint8_t r, uint8_t g, uint8_t b)
 {
-    if (SDL_SetColorKey(surface, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(surface->format, r, g, b)) < 0) {
+    if (SetExactColorKey(surface, r, g, b, SDL_SRCCOLORKEY | SDL_RLEACCEL) < 0) {
         printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
@@ -237,10 +175,16 @@ bool gfxSprite::convertToDisplay(const std::string &path, bool keepAlpha)
     return true;
 }
 
+// Opaque whatever the file says: the conversion would keep a key taken from
+// the file's transparency, and a back picture or backdrop with holes shows
+// the frame drawn before it.
 bool gfxSprite::init(const std::string &path)
 {
     printf("loading sprite %s...", path.c_str());
-    return loadImage(path) && convertToDisplay(path, false);
+    if (!loadImage(path))
+        return false;
+    DropOwnTransparency(surface);
+    return convertToDisplay(path, false);
 }
 
 bool gfxSprite::init(const std::string &path, uint8_t r, uint8_t g, uint8_t b)

@@ -53,12 +53,14 @@ void CMap::draw(SDL_Surface *target, int layer, bool front)
 void CMap::predrawbackground(gfxSprite &background, gfxSprite &target)
 {
     SDL_Surface *picture = target.getSurface();
-    if (background.getSurface() && picture) {
-        SDL_Rect dst = {0, 0, uint16_t(MAP_PIXEL_WIDTH), uint16_t(MAP_PIXEL_HEIGHT)};
-        SDL_BlitSurface(background.getSurface(), nullptr, picture, &dst);
-    } else if (picture) {
-        // Without a background the tiles go on black, not on the last map.
+    if (picture) {
+        // From black, never from the last map: where no background covers
+        // the picture (none loaded, a hole in one) the tiles go on black.
         SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
+        if (background.getSurface()) {
+            SDL_Rect dst = {0, 0, uint16_t(MAP_PIXEL_WIDTH), uint16_t(MAP_PIXEL_HEIGHT)};
+            SDL_BlitSurface(background.getSurface(), nullptr, picture, &dst);
+        }
     }
 
     draw(picture, 0, false);

@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include <SDL_image.h>
-
 #include "content/contentlists.h"
 #include "content/loaders.h"
 #include "engine/global.h"
 #include "engine/gfx.h"
+#include "engine/gfx_imagefile.h"
 #include "engine/path.h"
 #include "map/map.h"
 #include "map/mapbackground.h"
@@ -49,7 +48,7 @@ void DrawArrowPiece(int16_t piece, int x, int y)
 // The picture at path when it loads and covers the arena, else null.
 SDL_Surface *LoadArenaPicture(const std::string &path)
 {
-    SDL_Surface *image = IMG_Load(path.c_str());
+    SDL_Surface *image = LoadImageFile(path);
     if (image && !BackgroundCoversArena(*image, path)) {
         SDL_FreeSurface(image);
         return nullptr;

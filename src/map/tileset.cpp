@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include <SDL_image.h>
-
+#include "engine/gfx_imagefile.h"
+#include "engine/gfx_keycolour.h"
 #include "map/map.h"
 #include "map/mapio.h"
 
@@ -51,13 +51,13 @@ void CMap::loadTileSet(const std::string &tilesetFile, const std::string imageFi
             tilesetSurfaces[i] = nullptr;
         }
 
-        SDL_Surface *loaded = IMG_Load(name.c_str());
+        SDL_Surface *loaded = LoadImageFile(name);
         if (!loaded) {
             printf("\n ERROR: Couldn't load %s: %s\n", name.c_str(), SDL_GetError());
             return;
         }
 
-        if (SDL_SetColorKey(loaded, SDL_SRCCOLORKEY, SDL_MapRGB(loaded->format, 255, 0, 255)) < 0) {
+        if (SetExactColorKey(loaded, 255, 0, 255, SDL_SRCCOLORKEY) < 0) {
             printf("\n ERROR: Couldn't set ColorKey + RLE: %s\n", SDL_GetError());
             SDL_FreeSurface(loaded);
             return;

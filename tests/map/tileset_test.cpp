@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/gamestate.h"
 #include "map/map.h"
 #include "map_file_builder.h"
+#include "support/png_files.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -108,6 +110,61 @@ TEST_F(TileSetTest, AMissingImageStopsTheLoaderThere)
     EXPECT_EQ(map->tilesetSurfaces[1], nullptr);
     EXPECT_EQ(map->tilesetSurfaces[2], nullptr);
     EXPECT_EQ(map->tilesetTypes[0], tile_solid);
+}
+
+// Tile pictures saved with a palette: magenta is the key only where the
+// palette holds magenta itself, never the entry nearest to it.
+TEST_F(TileSetTest, OnlyExactMagentaIsTransparent)
+{
+    using testsupport::PngColour;
+    const PngColour magenta = {255, 0, 255}, purple = {123, 0, 123};
+    const struct {
+        const char *name;
+        std::vector<PngColour> palette; // the last entry fills the left half
+    } rows[] = {
+        {"without magenta", {{200, 40, 40}, {230, 230, 230}, purple}},
+        {"with magenta", {{200, 40, 40}, purple, magenta}},
+    };
+    constexpr int SIDE = 16;
+    const Uint8 fill[3] = {16, 200, 8};
+
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::PngPicture picture;
+        picture.kind = testsupport::PngPicture::Palette;
+        picture.width = picture.height = SIDE;
+        picture.palette = row.palette;
+        for (int y = 0; y < SIDE; y++)
+            for (int x = 0; x < SIDE; x++)
+                picture.pixels.push_back(uint8_t(x < SIDE / 2 ? row.palette.size() - 1 : (x + y) % 2));
+        std::string pictures[NUM_TILESET_SCALES];
+        for (int i = 0; i < NUM_TILESET_SCALES; i++) {
+            pictures[i] = dir + "/tiles" + std::to_string(i) + ".png";
+            ASSERT_TRUE(testsupport::WritePngFile(pictures[i], picture));
+        }
+        testing::internal::CaptureStdout();
+        map->loadTileSet(writeTypes(tile_solid, tile_solid), pictures);
+        testing::internal::GetCapturedStdout();
+
+        SDL_Surface *target = SDL_DisplayFormat(SDL_GetVideoSurface());
+        ASSERT_NE(target, nullptr);
+        for (SDL_Surface *tiles : map->tilesetSurfaces) {
+            ASSERT_NE(tiles, nullptr);
+            const Uint32 filled = SDL_MapRGB(target->format, fill[0], fill[1], fill[2]);
+            SDL_FillRect(target, nullptr, filled);
+            SDL_BlitSurface(tiles, nullptr, target, nullptr);
+            int wrong = 0;
+            for (int y = 0; y < SIDE; y++)
+                for (int x = 0; x < SIDE; x++) {
+                    const Uint16 pixel = static_cast<const Uint16 *>(target->pixels)[y * target->pitch / 2 + x];
+                    const PngColour &c = picture.palette[picture.pixels[y * SIDE + x]];
+                    const bool isMagenta = c.r == magenta.r && c.g == magenta.g && c.b == magenta.b;
+                    wrong += pixel != (isMagenta ? filled : SDL_MapRGB(target->format, c.r, c.g, c.b));
+                }
+            EXPECT_EQ(wrong, 0) << "of " << SIDE * SIDE << " pixels are wrong";
+        }
+        SDL_FreeSurface(target);
+    }
 }
 
 TEST(MapModel, MapFilesCarryTheGameVersion)
