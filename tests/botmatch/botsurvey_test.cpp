@@ -79,7 +79,8 @@ TEST_F(BotSurvey, AFullSurveyPassesAndLeavesNoLogs)
         const testsupport::ProcessResult r = Survey(c.modes, "none:-1:-1");
         EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
         EXPECT_NE(r.out.find("survey: every mode played its 9 matches in both variants"), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("every Classic match ended") != std::string::npos, c.namesClassic) << r.out;
+        EXPECT_EQ(r.out.find("every Classic match of today's bots ended") != std::string::npos, c.namesClassic)
+            << r.out;
         EXPECT_TRUE(KeptLogs().empty());
     }
 }
