@@ -5,6 +5,9 @@
 // what it shows for a map that names the default picture: that picture
 // under the map's own tiles, with nothing of the map drawn before, and the
 // thumbnail is written. A picture larger than the arena shows its top left.
+// A picture whose file carries its own transparency (a transparent palette
+// entry, a tRNS colour or grey level) shows as the same picture flattened
+// onto its stored colours: none of the map drawn before shows through.
 //
 // It runs in a copy of the generated data tree with our own art, so that
 // the tiles and the pictures are the game's; the outer test adds the
@@ -13,7 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +38,7 @@
 #include "match/matchservices.h"
 #include "match/matchstart.h"
 #include "match/rungame.h"
+#include "support/png_files.h"
 #include "support/process_runner.h"
 #include "support/scripted_match.h"
 #include "ui/mi_mapfield.h"
@@ -83,6 +89,9 @@ const Row ROWS[] = {
     {"Narrow.png", DEFAULT, "639 x 480"},     // only narrower than the arena
     {"Short.png", DEFAULT, "640 x 479"},      // only shorter
     {"Large.png", "Exact.png", nullptr},      // its top left 640 x 480 shows
+    {"ClearEntry.png", "ClearEntryFlat.png", nullptr}, // a palette entry transparent
+    {"KeyedRgb.png", "KeyedRgbFlat.png", nullptr},     // RGB with a tRNS colour
+    {"KeyedGrey.png", "KeyedGreyFlat.png", nullptr},   // grey with a tRNS level
 };
 
 // ---- The outer side: the pictures and maps of the copy ----
@@ -107,6 +116,62 @@ void SavePlain(const std::string &path, int w, int h, RGB colour)
     gfxtest::SaveAndFree(s, path);
 }
 
+// Arena pictures with transparency of their own, in the top third (the
+// sky) and scattered below, saved with and without it (the flattened
+// picture, the reference).
+using testsupport::PngPicture;
+
+int Shade(int x, int y, int count)
+{
+    if (y < ARENA_HEIGHT / 3 || (x / 8 + y / 8) % 7 == 0)
+        return 0; // the transparent colour
+    return 1 + (x / 16 + y / 24) % (count - 1);
+}
+
+PngPicture ArenaPicture(PngPicture::Kind kind)
+{
+    // The second colour of the RGB and grey pictures falls on the first,
+    // the transparent one, in the display's 16 bits.
+    const testsupport::PngColour colours[] = {{200, 100, 48}, {203, 102, 55}, {40, 140, 60},
+                                              {90, 60, 30},   {220, 200, 120}, {30, 40, 90}};
+    const uint8_t levels[] = {128, 130, 40, 90, 170, 230};
+    constexpr int COUNT = 6;
+    PngPicture p;
+    p.kind = kind;
+    p.width = ARENA_WIDTH;
+    p.height = ARENA_HEIGHT;
+    for (int y = 0; y < ARENA_HEIGHT; y++)
+        for (int x = 0; x < ARENA_WIDTH; x++) {
+            const int i = Shade(x, y, COUNT);
+            if (kind == PngPicture::Palette)
+                p.pixels.push_back(uint8_t(i));
+            else if (kind == PngPicture::Grey)
+                p.pixels.push_back(levels[i]);
+            else
+                p.pixels.insert(p.pixels.end(), {colours[i].r, colours[i].g, colours[i].b});
+        }
+    if (kind == PngPicture::Palette) {
+        p.palette.assign(colours, colours + COUNT);
+        p.palette[0] = {60, 140, 220};
+        p.paletteAlpha = {0};
+    } else {
+        p.hasTransparentColour = true;
+        p.transparentColour = kind == PngPicture::Grey ? testsupport::PngColour{levels[0], levels[0], levels[0]}
+                                                       : colours[0];
+    }
+    return p;
+}
+
+bool SaveWithAndWithoutTransparency(const std::string &dir, const char *name, PngPicture::Kind kind)
+{
+    PngPicture picture = ArenaPicture(kind);
+    if (!testsupport::WritePngFile(dir + name + ".png", picture))
+        return false;
+    picture.paletteAlpha.clear();
+    picture.hasTransparentColour = false;
+    return testsupport::WritePngFile(dir + name + "Flat.png", picture);
+}
+
 bool PrepareCopy(loadingtest::DataCopy &copy)
 {
     const std::string dir = copy.Data(BACKGROUNDS);
@@ -119,7 +184,10 @@ bool PrepareCopy(loadingtest::DataCopy &copy)
     SDL_BlitSurface(large, nullptr, exact, nullptr);
     gfxtest::SaveAndFree(large, dir + "Large.png");
     gfxtest::SaveAndFree(exact, dir + "Exact.png");
-    return copy.MakeDir(std::string(BACKGROUNDS) + "Sub") && symlink("Sub", (dir + "LinkToSub").c_str()) == 0 &&
+    return SaveWithAndWithoutTransparency(dir, "ClearEntry", PngPicture::Palette) &&
+           SaveWithAndWithoutTransparency(dir, "KeyedRgb", PngPicture::Rgb) &&
+           SaveWithAndWithoutTransparency(dir, "KeyedGrey", PngPicture::Grey) &&
+           copy.MakeDir(std::string(BACKGROUNDS) + "Sub") && symlink("Sub", (dir + "LinkToSub").c_str()) == 0 &&
            mkfifo((dir + "Pipe.png").c_str(), 0644) == 0 &&
            testsupport::WriteFile(dir + "NoPicture.png", "not a picture\n") &&
            copy.CopyFile("maps/kit_Greenway.map", "maps/zz_Probe.map") &&
@@ -149,6 +217,17 @@ bool WriteWithBackground(const std::string &from, const std::string &to, const c
         return false;
     std::snprintf(g_map.backgroundFile, sizeof g_map.backgroundFile, "%s", background);
     return g_map.saveMap(to);
+}
+
+// How many pixels of two pictures differ (all of them when the sizes do).
+size_t Differing(const std::vector<RGB> &a, const std::vector<RGB> &b)
+{
+    if (a.size() != b.size())
+        return std::max(a.size(), b.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); i++)
+        n += a[i] != b[i];
+    return n;
 }
 
 // What each place shows of the probe map.
@@ -254,8 +333,11 @@ TEST(MapBackgroundEverywhereInCopy, EachPlaceShowsTheDefaultForANameThatWillNotD
     ASSERT_TRUE(up);
     Places places;
 
-    const Shown byDefault = places.Of(DEFAULT);
-    const Shown exact = places.Of("Exact.png");
+    std::map<std::string, Shown> references;
+    for (const Row &row : ROWS)
+        if (!references.count(row.shownAs))
+            references[row.shownAs] = places.Of(row.shownAs);
+    const Shown &byDefault = references[DEFAULT];
     ASSERT_FALSE(byDefault.thumbnail.empty()) << byDefault.messages;
     // The probe's tiles show in the reference preview, so a preview equal to
     // it shows them too.
@@ -263,13 +345,13 @@ TEST(MapBackgroundEverywhereInCopy, EachPlaceShowsTheDefaultForANameThatWillNotD
 
     for (const Row &row : ROWS) {
         SCOPED_TRACE(testing::Message() << "\"" << row.background << "\"");
-        const Shown &expected = std::string(row.shownAs) == DEFAULT ? byDefault : exact;
+        const Shown &expected = references[row.shownAs];
         const Shown shown = places.Of(row.background);
         EXPECT_FALSE(shown.thumbnail.empty()) << "no thumbnail written";
         EXPECT_TRUE(shown.thumbnail == expected.thumbnail) << "thumbnail";
-        EXPECT_TRUE(shown.preview == expected.preview) << "preview";
-        EXPECT_TRUE(shown.match == expected.match) << "match after another map";
-        EXPECT_TRUE(shown.boss == expected.boss) << "after the boss switch";
+        EXPECT_EQ(Differing(shown.preview, expected.preview), 0u) << "preview";
+        EXPECT_EQ(Differing(shown.match, expected.match), 0u) << "match after another map";
+        EXPECT_EQ(Differing(shown.boss, expected.boss), 0u) << "after the boss switch";
         if (row.sizeError) {
             const std::string line =
                 std::string("ERROR: Background data/") + BACKGROUNDS + row.background + " is " + row.sizeError;
