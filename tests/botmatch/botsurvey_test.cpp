@@ -1,8 +1,9 @@
 // The bot survey script over a stand-in match program (botmatch_standin)
 // that plays nothing and fails on request: every failure says which mode,
-// variant, map and seed, a survey that played fewer matches than maps x
-// seeds fails, the logs of a failed survey are kept, and no match process
-// outlives a survey that is sent SIGTERM.
+// variant, map and seed, a survey that did not play every map with every
+// seed (fewer matches, or one played twice in place of another) fails, the
+// logs of a failed survey are kept, and no match process outlives a survey
+// that is sent SIGTERM.
 
 #include <signal.h>
 
@@ -85,8 +86,9 @@ TEST_F(BotSurvey, AFullSurveyPassesAndLeavesNoLogs)
     }
 }
 
-// Each fault in both variants of Frag at its fifth match (map b, seed 22),
-// or a stuck bot in its third (map a, seed 33).
+// Each fault in both variants of Frag at its fifth match (map b, seed 22;
+// "repeat" plays b seed 11 again there), or a stuck bot in its third (map a,
+// seed 33).
 TEST_F(BotSurvey, EveryFailureSaysWhereAndKeepsTheLogs)
 {
     struct Case {
@@ -102,6 +104,11 @@ TEST_F(BotSurvey, EveryFailureSaysWhereAndKeepsTheLogs)
         {"stop:1:4",
          {"mode 1 (Frag), today's bots: 4 of 9 matches played; the first missing is b seed 22",
           "mode 1 (Frag), the bare rules: 4 of 9 matches played; the first missing is b seed 22"}},
+        {"repeat:1:4",
+         {"mode 1 (Frag), today's bots: 8 of 9 matches played; the first missing is b seed 22",
+          "mode 1 (Frag), today's bots: b seed 11 played 2 times",
+          "mode 1 (Frag), the bare rules: 8 of 9 matches played; the first missing is b seed 22",
+          "mode 1 (Frag), the bare rules: b seed 11 played 2 times"}},
         {"stuck:1:2", {"mode 1 (Frag), today's bots, a seed 33: stuck: player 2 near (100, 200)"}},
     };
     for (const Case &c : cases) {
