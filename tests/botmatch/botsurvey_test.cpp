@@ -3,7 +3,7 @@
 // variant, map and seed, a survey that did not play every map with every
 // seed (fewer matches, or one played twice in place of another) fails, the
 // logs of a failed survey are kept, and no match process outlives a survey
-// that is sent SIGTERM.
+// that is sent SIGTERM, whatever the moment.
 
 #include <signal.h>
 
@@ -156,6 +156,49 @@ TEST_F(BotSurvey, NoMatchProcessOutlivesAKilledSurvey)
             kill(pid, SIGKILL);
     }
     EXPECT_NE(testsupport::ReadFile(root + "/out").find("survey: the logs are kept in"), std::string::npos);
+}
+
+// SIGTERM at a random moment of a survey's first 0.4 s, while it lists the
+// maps and starts its 34 match processes, each deaf to SIGTERM: the moment
+// between a process's start and its record is short, so the survey is
+// stopped many times. A survey that killed only the processes it had
+// recorded left one behind in about a third of the tries.
+TEST_F(BotSurvey, NoMatchProcessOutlivesASurveyStoppedAtAnyMoment)
+{
+    // Every process the survey starts carries the try's marker in its
+    // environment. One that keeps it once the survey has ended is a match
+    // process left behind; short-lived ones (the command substitutions of a
+    // survey stopped before it set its traps) are waited out until only
+    // hung stand-ins (sleep) remain.
+    const std::string script = R"sh(
+survey=$1 root=$2
+for try in $(seq 30); do
+  marker="BOTSURVEY_TRY=$root/$try"
+  BOTSURVEY_TRY="$root/$try" "$survey" >/dev/null 2>&1 & pid=$!
+  sleep "$(printf '0.%03d' $((RANDOM % 400)))"
+  kill -TERM "$pid"; wait "$pid"
+  for _ in $(seq 60); do
+    left=$(grep -lsxzF "$marker" /proc/[0-9]*/environ | cut -d/ -f3)
+    hung=1
+    for id in $left; do [ "$(cat "/proc/$id/comm" 2>/dev/null)" = sleep ] || hung=0; done
+    [ "$hung" -eq 0 ] || break
+    sleep 0.05
+  done
+  for id in $left; do
+    echo "try $try: process $id outlived the survey"
+    kill -KILL "$id" 2>/dev/null
+  done
+done
+echo "tries done"
+)sh";
+    testsupport::ProcessOptions options;
+    options.env = Env("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "hang:any:0");
+    options.env.push_back("SURVEY_JOBS=34");
+    options.timeoutMs = 120000;
+    const testsupport::ProcessResult r =
+        testsupport::RunProcess({"/bin/bash", "-c", script, "bash", SURVEY, root}, options);
+    EXPECT_NE(r.out.find("tries done"), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(r.out.find("outlived the survey"), std::string::npos) << r.out;
 }
 
 } // namespace
