@@ -9,7 +9,6 @@
 // files, and the frames of interest are compared pixel for pixel.
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,16 +70,14 @@ bool Resave(const std::string &path, bool transparent)
     return testsupport::WritePngFile(path, p);
 }
 
-// The frames of one run, by name, with the files whose index is in
-// `transparent` saved with their transparent entry.
-std::map<std::string, std::string> FramesOfARun(std::vector<size_t> transparent)
+// The frames of one run, by name, with one of the files (none when null)
+// saved with its transparent entry.
+std::map<std::string, std::string> FramesOfARun(const char *transparentFile)
 {
     DataCopy copy;
     EXPECT_TRUE(copy.ok);
-    for (size_t i = 0; i < std::size(MENU_FILES); i++) {
-        const bool own = std::find(transparent.begin(), transparent.end(), i) != transparent.end();
-        EXPECT_TRUE(Resave(copy.Data(MENU_FILES[i]), own)) << MENU_FILES[i];
-    }
+    for (const char *file : MENU_FILES)
+        EXPECT_TRUE(Resave(copy.Data(file), file == transparentFile)) << file;
     const testsupport::ProcessResult r = copy.Run("BackdropTransparencyInCopy.*");
     EXPECT_TRUE(InnerTestPassed(r)) << r.out << r.err;
     std::map<std::string, std::string> frames;
@@ -122,15 +119,11 @@ TEST(BackdropTransparencyInCopy, MainOptionsMain)
 
 TEST(BackdropTransparency, MenuFramesShowNothingOfTheScreenBefore)
 {
-    const auto flat = FramesOfARun({});
-    const struct {
-        const char *name;
-        std::vector<size_t> transparent;
-    } rows[] = {{"the backdrop's own transparency", {0}}, {"the shade's own transparency", {1}}};
-    for (const auto &row : rows) {
-        const auto own = FramesOfARun(row.transparent);
+    const auto flat = FramesOfARun(nullptr);
+    for (const char *file : MENU_FILES) {
+        const auto own = FramesOfARun(file);
         for (const char *shot : SHOTS) {
-            SCOPED_TRACE(testing::Message() << row.name << ", " << shot);
+            SCOPED_TRACE(testing::Message() << file << " with its own transparency, " << shot);
             ASSERT_FALSE(flat.at(shot).empty());
             ASSERT_EQ(own.at(shot).size(), flat.at(shot).size());
             size_t differing = 0;
