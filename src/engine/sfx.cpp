@@ -2,9 +2,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "engine/sound_file_check.h"
 
 sfxSound *g_PlayingSoundChannels[NUM_SOUND_CHANNELS];
 bool fResumeMusic = true;
@@ -64,6 +68,22 @@ void PrintLoadLine(const std::string &path)
 {
     printf("load %s...\n", path.c_str());
     fflush(stdout);
+}
+
+// The rate the files are checked against: the device's, or the one asked
+// for while none is open (the mixer then refuses every load anyway).
+uint32_t DeviceRate()
+{
+    int rate = 0;
+    if (Mix_QuerySpec(&rate, nullptr, nullptr) && rate > 0)
+        return static_cast<uint32_t>(rate);
+    return AUDIO_RATE;
+}
+
+// The mixer reads the checked bytes from memory, never the file again.
+SDL_RWops *MemoryReader(const std::vector<uint8_t> &bytes)
+{
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 } // namespace
@@ -160,10 +180,19 @@ bool sfxSound::init(const std::string &path)
 
     PrintLoadLine(path);
 
-    SDL_RWops *file = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk *loaded = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+    CheckedSound sound;
+    std::string reason;
+    Mix_Chunk *loaded = nullptr;
+    if (ReadCheckedSound(path, SoundUse::effect, DeviceRate(), sound, reason)) {
+        // The mixer copies the samples out; the bytes may go when it returns.
+        SDL_RWops *memory = MemoryReader(sound.bytes);
+        loaded = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+        if (!loaded)
+            reason = SDL_GetError();
+    }
     if (!loaded) {
-        puts(" failed!");
+        printf(" failed! (%s)\n", reason.c_str());
+        fflush(stdout);
         return false;
     }
 
@@ -266,20 +295,46 @@ sfxMusic::sfxMusic() : music(nullptr), paused(false), loaded(false)
 {
 }
 
+sfxMusic::~sfxMusic()
+{
+    if (music)
+        trackBytes.release();
+}
+
+void sfxMusic::freeTrack()
+{
+    // The mixer closes its reader of the bytes here; only then may they go.
+    Mix_FreeMusic(music);
+    music = nullptr;
+    loaded = false;
+    trackBytes.reset();
+}
+
 bool sfxMusic::load(const std::string &path)
 {
-    if (music) {
-        Mix_FreeMusic(music);
-        music = nullptr;
-        loaded = false;
-    }
+    if (music)
+        freeTrack();
 
     PrintLoadLine(path);
 
-    music = Mix_LoadMUS(path.c_str());
+    CheckedSound track;
+    std::string reason;
+    if (!ReadCheckedSound(path, SoundUse::music, DeviceRate(), track, reason)) {
+        ForgetFinishedMusic();
+        printf("Error Loading Music: %s: %s\n", path.c_str(), reason.c_str());
+        fflush(stdout);
+        return false;
+    }
+    trackBytes.reset(new std::vector<uint8_t>(std::move(track.bytes)));
+    // The mixer closes the reader itself, on failure at once, otherwise
+    // when the music is freed.
+    SDL_RWops *memory = MemoryReader(*trackBytes);
+    music = memory ? Mix_LoadMUSType_RW(memory, track.kind == SoundKind::wav ? MUS_WAV : MUS_OGG, 1) : nullptr;
     ForgetFinishedMusic();
     if (!music) {
         printf("Error Loading Music: %s\n", SDL_GetError());
+        fflush(stdout);
+        trackBytes.reset();
         return false;
     }
     Mix_HookMusicFinished(MusicFinishedOnAudioThread);
@@ -316,7 +371,5 @@ bool sfxMusic::isplaying() const
 
 void sfxMusic::reset()
 {
-    Mix_FreeMusic(music);
-    music = nullptr;
-    loaded = false;
+    freeTrack();
 }

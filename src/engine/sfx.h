@@ -13,7 +13,9 @@
 // sfx_handlemusicfinished(), where SDL_mixer may be called again.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -29,7 +31,8 @@ class sfxSound
     sfxSound();
     ~sfxSound() {} // the sample stays with the mixer until the program ends
 
-    // Loads a sample, freeing the one loaded before. Prints "load <path>...".
+    // Loads a sample, freeing the one loaded before. Prints "load <path>..."
+    // and, when the file is refused or the mixer fails, " failed! (<why>)".
     bool init(const std::string &path);
     // Starts the sound once on a free channel; returns the channel or -1.
     int play();
@@ -58,9 +61,13 @@ class sfxMusic
 {
   public:
     sfxMusic();
-    ~sfxMusic() {}
+    // A track still loaded keeps its bytes: the mixer may stream from them
+    // until the program ends.
+    ~sfxMusic();
 
-    // Loads a track, freeing the one loaded before. Prints "load <path>...".
+    // Loads a track, freeing the one loaded before. Prints "load <path>..."
+    // and, when the file is refused, "Error Loading Music: <path>: <why>"
+    // (the mixer's own failures: "Error Loading Music: <SDL's error>").
     bool load(const std::string &path);
     // Plays once or forever; resume is kept in fResumeMusic for the
     // music-finished handling.
@@ -74,6 +81,12 @@ class sfxMusic
     _Mix_Music *music;
     bool paused;
     bool loaded;
+
+  private:
+    void freeTrack();
+
+    // The checked file the mixer streams music from, freed after it.
+    std::unique_ptr<std::vector<uint8_t>> trackBytes;
 };
 
 // The sound each mixer channel plays; null when free or finished.

@@ -52,7 +52,8 @@ TEST(SilentSound, EverythingWorksWithoutAnAudioDevice)
     EXPECT_FALSE(sfx_handlemusicfinished());
     const std::string out = testing::internal::GetCapturedStdout();
 
-    EXPECT_EQ(out.find("load " + dir + "/beep.wav...\n failed!\n"), 0u) << out;
+    // The file passes its check; the mixer without a device refuses it.
+    EXPECT_EQ(out.find("load " + dir + "/beep.wav...\n failed! (Audio device hasn't been opened)\n"), 0u) << out;
     EXPECT_EQ(out.find("Error: "), std::string::npos) << out;
     for (sfxSound *entry : g_PlayingSoundChannels)
         EXPECT_EQ(entry, nullptr);

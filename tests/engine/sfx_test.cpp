@@ -100,10 +100,16 @@ TEST_F(Sound, LoadPrintsAndFailsCleanly)
     EXPECT_TRUE(s.ready);
     EXPECT_NE(s.chunk, nullptr);
 
-    for (const char *bad : {"/missing.wav", "/noise.wav"}) {
+    const struct {
+        const char *name;
+        const char *reason;
+    } bad_files[] = {{"/missing.wav", "No such file or directory"}, {"/noise.wav", "not a WAV or OGG sound"}};
+    for (const auto &bad_file : bad_files) {
+        const char *bad = bad_file.name;
         testing::internal::CaptureStdout();
         EXPECT_FALSE(s.init(dir_ + bad));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "load " + dir_ + bad + "...\n failed!\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "load " + dir_ + bad + "...\n failed! (" + bad_file.reason + ")\n");
         EXPECT_FALSE(s.ready) << bad;
         EXPECT_EQ(s.chunk, nullptr) << bad;
         // Nothing loaded: playing starts nothing.
@@ -361,8 +367,7 @@ TEST_F(Sound, MusicLoadFailure)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(m.load(path));
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "load " + path + "...\nError Loading Music: " + SDL_GetError() + "\n");
-    EXPECT_NE(std::string(SDL_GetError()), "");
+    EXPECT_EQ(out, "load " + path + "...\nError Loading Music: " + path + ": No such file or directory\n");
     EXPECT_EQ(m.music, nullptr);
     EXPECT_FALSE(m.loaded);
     m.play(false, false); // nothing loaded: nothing plays

@@ -1,0 +1,175 @@
+#include "engine/sound_ogg.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sound_bytes.h"
+
+namespace {
+
+constexpr size_t PAGE_HEADER_BYTES = 27;
+constexpr size_t PAGE_VERSION = 4;
+constexpr size_t PAGE_FLAGS = 5;
+constexpr size_t PAGE_GRANULE = 6;
+constexpr size_t PAGE_SERIAL = 14;
+constexpr size_t PAGE_CHECKSUM = 22;
+constexpr size_t PAGE_SEGMENTS = 26;
+constexpr uint8_t PAGE_STARTS_STREAM = 0x02;
+constexpr uint8_t LAST_LACING = 255; // a lacing value below this ends a packet
+// A page's sample position: -1 when no packet ends on it.
+constexpr int64_t NO_GRANULE = -1;
+// The Ogg Vorbis reader keeps a record per chained stream; a track has one.
+constexpr size_t MAX_OGG_STREAMS = 1024;
+
+// The Vorbis identification header: type 1, "vorbis", version 0,
+// channels, rate, three bit rates, block sizes, framing bit.
+constexpr size_t VORBIS_ID_BYTES = 30;
+constexpr size_t VORBIS_VERSION = 7;
+constexpr size_t VORBIS_CHANNELS = 11;
+constexpr size_t VORBIS_RATE = 12;
+
+constexpr uint32_t OGG_CRC_POLYNOMIAL = 0x04C11DB7;
+
+constexpr std::array<uint32_t, 256> MakeCrcTable()
+{
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; i++) {
+        uint32_t r = i << 24;
+        for (int bit = 0; bit < 8; bit++)
+            r = (r & 0x80000000u) ? (r << 1) ^ OGG_CRC_POLYNOMIAL : r << 1;
+        table[i] = r;
+    }
+    return table;
+}
+
+constexpr std::array<uint32_t, 256> CRC_TABLE = MakeCrcTable();
+
+uint32_t Checksum(uint32_t crc, const uint8_t *p, size_t n)
+{
+    for (size_t i = 0; i < n; i++)
+        crc = (crc << 8) ^ CRC_TABLE[((crc >> 24) ^ p[i]) & 0xFF];
+    return crc;
+}
+
+// One logical stream, from its first page on.
+struct Stream {
+    uint32_t serial;
+    uint32_t rate;
+    int64_t lastGranule;
+};
+
+// The page's checksum, computed with its own checksum field as zeros.
+uint32_t PageChecksum(const uint8_t *page, size_t size)
+{
+    static const uint8_t zeros[4] = {0, 0, 0, 0};
+    uint32_t crc = Checksum(0, page, PAGE_CHECKSUM);
+    crc = Checksum(crc, zeros, sizeof(zeros));
+    return Checksum(crc, page + PAGE_CHECKSUM + 4, size - PAGE_CHECKSUM - 4);
+}
+
+// The stream's first packet must be a whole Vorbis identification header on
+// its first page.
+std::string CheckVorbisHeader(const uint8_t *lacing, size_t segments, const uint8_t *body, uint32_t deviceRate,
+                              Stream &stream)
+{
+    size_t packet = 0;
+    size_t s = 0;
+    while (s < segments && lacing[s] == LAST_LACING)
+        packet += lacing[s++];
+    if (s == segments)
+        return "OGG stream without a Vorbis header";
+    packet += lacing[s];
+    static const uint8_t vorbisId[7] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+    if (packet < VORBIS_ID_BYTES || std::memcmp(body, vorbisId, sizeof(vorbisId)) != 0)
+        return "OGG stream that is not Vorbis";
+    if (SoundLE32(body + VORBIS_VERSION) != 0)
+        return "OGG Vorbis of an unknown version";
+    std::string reason = ChannelRefusal("OGG", body[VORBIS_CHANNELS]);
+    if (reason.empty())
+        reason = RateRefusal("OGG", SoundLE32(body + VORBIS_RATE), deviceRate);
+    stream.rate = SoundLE32(body + VORBIS_RATE);
+    return reason;
+}
+
+} // namespace
+
+uint32_t OggPageChecksum(const uint8_t *page, size_t size)
+{
+    return Checksum(0, page, size);
+}
+
+bool LooksLikeOgg(const uint8_t *data, size_t size)
+{
+    return size >= 4 && SoundTagIs(data, "OggS");
+}
+
+bool CheckOgg(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRate, std::string &reason)
+{
+    std::vector<Stream> streams;
+    std::unordered_map<uint32_t, size_t> latestOfSerial;
+    size_t pos = 0;
+    while (pos < size) {
+        const uint8_t *page = data + pos;
+        const size_t left = size - pos;
+        if (left < PAGE_HEADER_BYTES)
+            return reason = "truncated OGG", false;
+        if (!SoundTagIs(page, "OggS") || page[PAGE_VERSION] != 0)
+            return reason = "damaged OGG page", false;
+        const size_t segments = page[PAGE_SEGMENTS];
+        if (left < PAGE_HEADER_BYTES + segments)
+            return reason = "truncated OGG", false;
+        const uint8_t *lacing = page + PAGE_HEADER_BYTES;
+        size_t bodyBytes = 0;
+        for (size_t s = 0; s < segments; s++)
+            bodyBytes += lacing[s];
+        const size_t pageBytes = PAGE_HEADER_BYTES + segments + bodyBytes;
+        if (left < pageBytes)
+            return reason = "truncated OGG", false;
+        // The Ogg library drops a page whose checksum is wrong and searches
+        // for the next inside it, where a page never checked here could hide.
+        if (PageChecksum(page, pageBytes) != SoundLE32(page + PAGE_CHECKSUM))
+            return reason = "damaged OGG page", false;
+
+        const int64_t granule = static_cast<int64_t>(SoundLE64(page + PAGE_GRANULE));
+        if (granule < NO_GRANULE)
+            return reason = "damaged OGG page", false;
+        const uint32_t serial = SoundLE32(page + PAGE_SERIAL);
+        if (page[PAGE_FLAGS] & PAGE_STARTS_STREAM) {
+            Stream stream{serial, 0, 0};
+            reason = CheckVorbisHeader(lacing, segments, lacing + segments, deviceRate, stream);
+            if (!reason.empty())
+                return false;
+            if (streams.size() == MAX_OGG_STREAMS)
+                return reason = "OGG with too many chained streams", false;
+            latestOfSerial[serial] = streams.size();
+            streams.push_back(stream);
+        } else if (streams.empty()) {
+            return reason = "OGG that does not start a stream", false;
+        }
+        // The page belongs to the latest stream of its serial, if any.
+        const auto owner = latestOfSerial.find(serial);
+        if (owner != latestOfSerial.end())
+            streams[owner->second].lastGranule = std::max(streams[owner->second].lastGranule, granule);
+        pos += pageBytes;
+    }
+    if (streams.empty())
+        return reason = "truncated OGG", false;
+
+    if (use == SoundUse::effect) {
+        // SDL_mixer sizes the effect's buffer from the samples of all
+        // chained streams and converts it at the first stream's rate.
+        // Sample positions are 63 bits: stop adding once past any limit.
+        const uint64_t enough = uint64_t(MAX_EFFECT_SECONDS) * MAX_SOUND_RATE + 1;
+        uint64_t frames = 0;
+        for (const Stream &s : streams)
+            frames = std::min(enough, frames + std::min<uint64_t>(enough, static_cast<uint64_t>(s.lastGranule)));
+        reason = LengthRefusal("OGG", frames, streams.front().rate);
+        if (!reason.empty())
+            return false;
+    }
+    reason.clear();
+    return true;
+}
