@@ -5,9 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <SDL_image.h>
-
 #include "engine/gfx.h"
+#include "engine/gfx_imagefile.h"
 
 void (*g_fontCutHook)(gfxFont &font, int x, int y, int width, bool centred, const char *text) = nullptr;
 
@@ -27,7 +26,7 @@ bool gfxFont::init(const std::string &path)
 
     printf("loading font %s ... ", path.c_str());
 
-    SDL_Surface *image = IMG_Load(path.c_str());
+    SDL_Surface *image = LoadImageFile(path);
     if (!image) {
         printf("\n ERROR: Couldn't load file %s: %s\n", path.c_str(), SDL_GetError());
         return false;

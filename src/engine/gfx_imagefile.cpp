@@ -1,51 +1,56 @@
-// Reading picture files, with the one layout SDL_image gets wrong put right.
-
 #include "engine/gfx_imagefile.h"
 
-#include <SDL_image.h>
+#include <cstdint>
+#include <vector>
+
+#include "engine/filebytes.h"
+#include "engine/picture_bmp.h"
+#include "engine/picture_limits.h"
+#include "engine/picture_png.h"
 
 namespace {
 
-constexpr int GREY_LEVELS = 256;
-constexpr Uint32 SIXTEEN_BITS = 0xFFFF;
+constexpr int PALETTE_BITS = 8;
 
-// A 16-bit surface with a mask beyond its 16 bits is no real format: it is
-// SDL_image's grey-and-alpha pixel pair, grey first in the file's order.
-bool IsGreyWithAlpha(const SDL_Surface *image)
+SDL_Surface *Refuse(const std::string &reason)
 {
-    const SDL_PixelFormat *f = image->format;
-    return f->BitsPerPixel == 16 && !f->palette &&
-           (f->Rmask > SIXTEEN_BITS || f->Gmask > SIXTEEN_BITS || f->Bmask > SIXTEEN_BITS);
+    SDL_SetError("%s", reason.c_str());
+    return nullptr;
 }
 
-SDL_Surface *GreyPicture(SDL_Surface *pairs)
+// What a decoder may still hand back that the loaders cannot use.
+std::string CheckDecoded(const SDL_Surface *picture)
 {
-    SDL_Surface *grey = SDL_CreateRGBSurface(SDL_SWSURFACE, pairs->w, pairs->h, 8, 0, 0, 0, 0);
-    if (!grey)
-        return nullptr;
-    SDL_Color levels[GREY_LEVELS];
-    for (int i = 0; i < GREY_LEVELS; i++)
-        levels[i].r = levels[i].g = levels[i].b = static_cast<Uint8>(i);
-    SDL_SetColors(grey, levels, 0, GREY_LEVELS);
-    SDL_LockSurface(pairs);
-    for (int y = 0; y < pairs->h; y++) {
-        const Uint8 *from = static_cast<const Uint8 *>(pairs->pixels) + y * pairs->pitch;
-        Uint8 *to = static_cast<Uint8 *>(grey->pixels) + y * grey->pitch;
-        for (int x = 0; x < pairs->w; x++)
-            to[x] = from[2 * x];
-    }
-    SDL_UnlockSurface(pairs);
-    return grey;
+    if (picture->w <= 0 || picture->h <= 0)
+        return "picture with no width or height";
+    if (picture->format->BitsPerPixel == PALETTE_BITS && !picture->format->palette)
+        return "8-bit picture without a palette";
+    return std::string();
 }
 
 } // namespace
 
 SDL_Surface *LoadImageFile(const std::string &path)
 {
-    SDL_Surface *image = IMG_Load(path.c_str());
-    if (!image || !IsGreyWithAlpha(image))
-        return image;
-    SDL_Surface *grey = GreyPicture(image);
-    SDL_FreeSurface(image);
-    return grey;
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadRegularFile(path, MAX_PICTURE_FILE_BYTES, bytes, reason))
+        return Refuse(reason);
+
+    SDL_Surface *picture = nullptr;
+    if (LooksLikePng(bytes.data(), bytes.size()))
+        picture = ReadPngPicture(bytes.data(), bytes.size(), reason);
+    else if (LooksLikeBmp(bytes.data(), bytes.size()))
+        picture = ReadBmpPicture(bytes.data(), bytes.size(), reason);
+    else
+        reason = "not a PNG or BMP picture";
+    if (!picture)
+        return Refuse(reason);
+
+    reason = CheckDecoded(picture);
+    if (!reason.empty()) {
+        SDL_FreeSurface(picture);
+        return Refuse(reason);
+    }
+    return picture;
 }

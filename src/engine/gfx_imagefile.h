@@ -1,13 +1,24 @@
 #pragma once
-// Reading a picture file into a surface, in the colours the file stores.
+// The one way the game reads a picture file: sprites, tile sets, map
+// backgrounds and thumbnails, fonts, skins and the team palette all come
+// through here.
+//
+// Pack pictures are files players make and share, and the image library's
+// decoders were never meant for damaged ones: a cut PNG made it loop for
+// ever, other formats under a .png name hung or crashed it. So only PNG and
+// BMP are read (every picture the game uses is one of them), only from a
+// regular file, and only once the file's structure has been checked against
+// its size; what the decoder then reads are exactly the checked bytes.
 
 #include <string>
 
 #include <SDL.h>
 
-// IMG_Load, except for a grey PNG with a tRNS level: SDL_image hands that
-// back as 16-bit pixels of grey and alpha under masks no 16-bit format has,
-// which would show as reds and greens. It comes back as the 8-bit grey
-// picture it is, without a key (no loader keeps a file's transparency).
-// Null when the file cannot be read, with the error in SDL_GetError.
+// The picture at path, or null with the reason in SDL_GetError ("truncated
+// PNG", "not a PNG or BMP picture", "not a regular file"...). A picture is
+// also refused when it has no pixels or is 8 bits without a palette.
+//
+// A grey PNG comes back as an 8-bit grey palette picture without a key,
+// whatever transparency its file names (no loader keeps a file's own
+// transparency).
 SDL_Surface *LoadImageFile(const std::string &path);

@@ -5,9 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include <SDL_image.h>
-
 #include "engine/gfx.h"
+#include "engine/gfx_imagefile.h"
 
 int16_t numcolors = 0;
 uint8_t *colorcodes[COLOR_BYTES];
@@ -57,9 +56,9 @@ bool gfx_loadpalettefile(const std::string &path)
 {
     gfx_freepalette();
 
-    SDL_Surface *image = IMG_Load(path.c_str());
+    SDL_Surface *image = LoadImageFile(path);
     if (!image) {
-        printf("Couldn't load color palette: %s\n", SDL_GetError());
+        printf("Couldn't load color palette: %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
     if (!IsUsablePalette(image)) {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include <SDL_image.h>
-
 #include "engine/gfx.h"
+#include "engine/gfx_imagefile.h"
+#include "engine/path.h"
 
 namespace {
 
@@ -130,12 +130,19 @@ bool BuildSlot(gfxSprite *slot, SDL_Surface *sheet, int16_t frame, uint8_t keyR,
     return true;
 }
 
-// Loads the sheet at path; null (and no message) when it is missing or not
-// a skin sheet.
+// Loads the sheet at path; null when it is missing, cannot be read or is
+// not a skin sheet. A file there that cannot be read says why (a damaged
+// download would otherwise vanish from the choice without a word); a
+// picture of another size is simply not a sheet.
 SDL_Surface *LoadSheet(const std::string &path)
 {
-    SDL_Surface *sheet = IMG_Load(path.c_str());
-    if (sheet && !ValidSkinSurface(sheet)) {
+    SDL_Surface *sheet = LoadImageFile(path);
+    if (!sheet) {
+        if (File_Exists(path))
+            printf(" ERROR: Couldn't load skin %s: %s\n", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    if (!ValidSkinSurface(sheet)) {
         SDL_FreeSurface(sheet);
         return nullptr;
     }

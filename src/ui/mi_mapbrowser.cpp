@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include <string>
 
-#include <SDL_image.h>
 
 #include "content/contentlists.h"
 #include "engine/gfx.h"
+#include "engine/gfx_imagefile.h"
 #include "engine/global.h"
 #include "engine/path.h"
 #include "map/map.h"
@@ -75,8 +77,12 @@ void WriteThumbnail(const std::string &mapPath, const std::string &thumbnailPath
 // blit; null when it cannot be read.
 SDL_Surface *LoadThumbnail(const std::string &path)
 {
-    SDL_Surface *image = IMG_Load(path.c_str());
-    if (!image || !screen)
+    SDL_Surface *image = LoadImageFile(path);
+    if (!image) {
+        printf("ERROR: Couldn't load map thumbnail %s: %s\n", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    if (!screen)
         return image;
     SDL_Surface *converted = SDL_DisplayFormat(image);
     if (!converted)

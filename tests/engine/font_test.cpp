@@ -302,8 +302,8 @@ TEST_F(FontTest, PackedPixelImagesAreRefused)
         SFont_FreeFont(f);
     }
 
-    // A bitmap whose header claims 0 bits a pixel: the image loader makes a
-    // surface of it; the font refuses it with the usual message.
+    // A bitmap whose header claims 0 bits a pixel is no picture: the font
+    // is refused with the picture reader's reason.
     gfxtest::TempFolder folder;
     std::string bmp = "BM";
     auto put32 = [&bmp](uint32_t v) {
@@ -326,7 +326,7 @@ TEST_F(FontTest, PackedPixelImagesAreRefused)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(corrupt.init(path));
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "loading font " + path + " ... \n ERROR: an error occurre while loading the font.\n");
+              "loading font " + path + " ... \n ERROR: Couldn't load file " + path + ": damaged BMP: 0 bits a pixel\n");
     EXPECT_EQ(corrupt.getFont(), nullptr);
 }
 

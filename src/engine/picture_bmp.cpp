@@ -1,0 +1,172 @@
+#include "engine/picture_bmp.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/picture_limits.h"
+
+namespace {
+
+constexpr size_t FILE_HEADER_SIZE = 14;
+constexpr size_t PIXEL_OFFSET_AT = 10;
+constexpr size_t INFO_SIZE_BYTES = 4;
+
+// The info header sizes in use: the old OS/2 core header with 16-bit sizes
+// and 3-byte palette entries, and the Windows headers from version 3 on.
+constexpr uint32_t CORE_HEADER_SIZE = 12;
+constexpr uint32_t INFO_HEADER_SIZES[] = {40, 52, 56, 64, 108, 124};
+constexpr size_t CORE_PALETTE_ENTRY = 3;
+constexpr size_t PALETTE_ENTRY = 4;
+
+enum Compression : uint32_t { PLAIN = 0, RLE8 = 1, RLE4 = 2, BITFIELDS = 3 };
+constexpr int BITS_PER_BYTE = 8;
+constexpr int PALETTE_MAX_BITS = 8;
+constexpr size_t MESSAGE_SIZE = 96;
+
+uint16_t ReadLittle16(const uint8_t *p)
+{
+    return uint16_t(p[0] | (p[1] << 8));
+}
+
+uint32_t ReadLittle32(const uint8_t *p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+bool IsInfoHeaderSize(uint32_t size)
+{
+    for (uint32_t known : INFO_HEADER_SIZES)
+        if (size == known)
+            return true;
+    return size == CORE_HEADER_SIZE;
+}
+
+bool IsBitCount(uint32_t bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+bool CompressionFits(uint32_t compression, uint32_t bits)
+{
+    switch (compression) {
+    case PLAIN:
+        return true;
+    case RLE8:
+        return bits == 8;
+    case RLE4:
+        return bits == 4;
+    case BITFIELDS:
+        return bits == 16 || bits == 32;
+    default:
+        return false;
+    }
+}
+
+struct BmpHeader {
+    uint32_t pixelOffset = 0;
+    uint32_t infoSize = 0;
+    int64_t width = 0;
+    int64_t height = 0; // negative: rows stored top down
+    uint32_t bits = 0;
+    uint32_t compression = PLAIN;
+    uint32_t coloursUsed = 0;
+};
+
+BmpHeader ReadHeader(const uint8_t *bytes)
+{
+    BmpHeader h;
+    h.pixelOffset = ReadLittle32(bytes + PIXEL_OFFSET_AT);
+    const uint8_t *info = bytes + FILE_HEADER_SIZE;
+    h.infoSize = ReadLittle32(info);
+    if (h.infoSize == CORE_HEADER_SIZE) {
+        h.width = ReadLittle16(info + 4);
+        h.height = ReadLittle16(info + 6);
+        h.bits = ReadLittle16(info + 10);
+        return h;
+    }
+    h.width = int32_t(ReadLittle32(info + 4));
+    h.height = int32_t(ReadLittle32(info + 8));
+    h.bits = ReadLittle16(info + 14);
+    h.compression = ReadLittle32(info + 16);
+    h.coloursUsed = ReadLittle32(info + 32);
+    return h;
+}
+
+std::string Describe(const char *format, uint64_t value)
+{
+    char text[MESSAGE_SIZE];
+    std::snprintf(text, sizeof(text), format, static_cast<unsigned long long>(value));
+    return text;
+}
+
+// Empty when everything the decoder reads lies inside the file and the
+// picture is one it can make; else why not.
+std::string CheckStructure(const uint8_t *bytes, size_t size)
+{
+    if (size < FILE_HEADER_SIZE + INFO_SIZE_BYTES)
+        return "truncated BMP";
+    const uint32_t infoSize = ReadLittle32(bytes + FILE_HEADER_SIZE);
+    if (!IsInfoHeaderSize(infoSize))
+        return Describe("damaged BMP: a header of %llu bytes", infoSize);
+    if (size < FILE_HEADER_SIZE + infoSize)
+        return "truncated BMP";
+    const BmpHeader h = ReadHeader(bytes);
+    if (h.width < 0)
+        return "damaged BMP: a negative width";
+    const uint64_t width = uint64_t(h.width);
+    const uint64_t height = uint64_t(std::llabs(h.height));
+    if (width == 0 || height == 0)
+        return "picture with no width or height";
+    if (!PictureSizeAllowed(width, height))
+        return PictureTooLarge(width, height);
+    if (!IsBitCount(h.bits))
+        return Describe("damaged BMP: %llu bits a pixel", h.bits);
+    if (!CompressionFits(h.compression, h.bits))
+        return "unsupported BMP compression";
+
+    uint64_t paletteEnd = FILE_HEADER_SIZE + infoSize;
+    if (h.bits <= PALETTE_MAX_BITS) {
+        const uint64_t capacity = uint64_t(1) << h.bits;
+        if (h.coloursUsed > capacity)
+            return Describe("damaged BMP: %llu palette colours", h.coloursUsed);
+        const uint64_t colours = h.coloursUsed ? h.coloursUsed : capacity;
+        paletteEnd += colours * (infoSize == CORE_HEADER_SIZE ? CORE_PALETTE_ENTRY : PALETTE_ENTRY);
+        if (paletteEnd > size)
+            return "truncated BMP";
+    }
+    if (h.pixelOffset >= size)
+        return "truncated BMP: the pixels lie past the end";
+    if (h.compression == PLAIN || h.compression == BITFIELDS) {
+        const uint64_t rowBytes = (width * h.bits + 31) / 32 * 4;
+        if (h.pixelOffset + rowBytes * height > size)
+            return "truncated BMP";
+    }
+    return std::string();
+}
+
+} // namespace
+
+bool LooksLikeBmp(const uint8_t *bytes, size_t size)
+{
+    return size >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
+SDL_Surface *ReadBmpPicture(const uint8_t *bytes, size_t size, std::string &reason)
+{
+    if (!LooksLikeBmp(bytes, size)) {
+        reason = "not a BMP picture";
+        return nullptr;
+    }
+    reason = CheckStructure(bytes, size);
+    if (!reason.empty())
+        return nullptr;
+    SDL_RWops *source = SDL_RWFromConstMem(bytes, int(size));
+    SDL_Surface *picture = source ? IMG_LoadBMP_RW(source) : nullptr;
+    if (source)
+        SDL_RWclose(source);
+    if (!picture)
+        reason = std::string("damaged BMP: ") + IMG_GetError();
+    return picture;
+}

@@ -1,0 +1,359 @@
+// The one reader of picture files.
+// - Every well-formed PNG and BMP, of every layout a paint program saves and
+//   every picture of the game's own data tree, loads exactly as the image
+//   library loads it (the grey PNG with a tRNS level excepted: it comes back
+//   as the grey picture it is).
+// - Damaged files and other formats are refused quickly by every loader of
+//   pictures, each with one line that names the file and the reason, and
+//   nothing on the error output (libpng's warnings used to flood it).
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <dirent.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "content/loaders.h"
+#include "engine/gfx.h"
+#include "engine/gfx_font.h"
+#include "engine/gfx_imagefile.h"
+#include "engine/gfx_test_util.h"
+#include "support/picture_files.h"
+
+namespace {
+
+using testsupport::Bytes;
+using testsupport::PictureFile;
+
+class PictureFileTest : public testing::Test
+{
+  protected:
+    void SetUp() override { gfxtest::EnsureVideo(); }
+
+    std::string Save(const std::string &name, const Bytes &bytes)
+    {
+        const std::string path = folder.File(name);
+        EXPECT_TRUE(testsupport::WriteFile(path, testsupport::AsString(bytes))) << path;
+        return path;
+    }
+
+    gfxtest::TempFolder folder;
+};
+
+// ---- well-formed files ----
+
+// The image library hands a grey PNG with a tRNS level back as 16-bit pairs
+// of grey and alpha under masks no 16-bit format has.
+bool IsGreyAlphaPairs(const SDL_Surface *s)
+{
+    const SDL_PixelFormat *f = s->format;
+    return f->BitsPerPixel == 16 && !f->palette && (f->Rmask > 0xFFFF || f->Gmask > 0xFFFF || f->Bmask > 0xFFFF);
+}
+
+const uint8_t *Row(const SDL_Surface *s, int y)
+{
+    return static_cast<const uint8_t *>(s->pixels) + y * s->pitch;
+}
+
+// Same size, layout, key, palette and pixels.
+void ExpectSamePicture(const SDL_Surface *ours, const SDL_Surface *library)
+{
+    ASSERT_EQ(ours->w, library->w);
+    ASSERT_EQ(ours->h, library->h);
+    const SDL_PixelFormat *a = ours->format;
+    const SDL_PixelFormat *b = library->format;
+    if (IsGreyAlphaPairs(library)) {
+        ASSERT_EQ(a->BitsPerPixel, 8);
+        ASSERT_NE(a->palette, nullptr);
+        EXPECT_FALSE(ours->flags & SDL_SRCCOLORKEY);
+        for (int y = 0; y < ours->h; y++)
+            for (int x = 0; x < ours->w; x++)
+                ASSERT_EQ(Row(ours, y)[x], Row(library, y)[2 * x]) << x << "," << y;
+        for (int i = 0; i < a->palette->ncolors; i++)
+            ASSERT_EQ(a->palette->colors[i].r, i);
+        return;
+    }
+    ASSERT_EQ(a->BitsPerPixel, b->BitsPerPixel);
+    EXPECT_EQ(a->Rmask, b->Rmask);
+    EXPECT_EQ(a->Gmask, b->Gmask);
+    EXPECT_EQ(a->Bmask, b->Bmask);
+    EXPECT_EQ(a->Amask, b->Amask);
+    EXPECT_EQ(ours->flags & SDL_SRCCOLORKEY, library->flags & SDL_SRCCOLORKEY);
+    if (library->flags & SDL_SRCCOLORKEY)
+        EXPECT_EQ(a->colorkey, b->colorkey);
+    ASSERT_EQ(a->palette != nullptr, b->palette != nullptr);
+    if (a->palette) {
+        ASSERT_EQ(a->palette->ncolors, b->palette->ncolors);
+        for (int i = 0; i < a->palette->ncolors; i++) {
+            const SDL_Color &p = a->palette->colors[i], &q = b->palette->colors[i];
+            ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b) << "palette entry " << i;
+        }
+    }
+    const size_t rowBytes = size_t(ours->w) * a->BytesPerPixel;
+    for (int y = 0; y < ours->h; y++)
+        ASSERT_EQ(0, memcmp(Row(ours, y), Row(library, y), rowBytes)) << "row " << y;
+}
+
+void ExpectLoadsAsTheLibraryDoes(const std::string &path)
+{
+    SCOPED_TRACE(path);
+    SDL_Surface *library = IMG_Load(path.c_str());
+    ASSERT_NE(library, nullptr) << IMG_GetError();
+    SDL_Surface *ours = LoadImageFile(path);
+    ASSERT_NE(ours, nullptr) << SDL_GetError();
+    ExpectSamePicture(ours, library);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(library);
+}
+
+void CollectPictures(const std::string &folder, std::vector<std::string> &paths)
+{
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent *entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            CollectPictures(path, paths);
+        else if (name.size() > 4 && (name.compare(name.size() - 4, 4, ".png") == 0 ||
+                                     name.compare(name.size() - 4, 4, ".bmp") == 0))
+            paths.push_back(path);
+    }
+    closedir(dir);
+}
+
+TEST_F(PictureFileTest, EveryLayoutOfPngAndBmpLoadsAsTheImageLibraryLoadsIt)
+{
+    std::vector<PictureFile> files = testsupport::WellFormedPngs();
+    for (PictureFile &f : testsupport::WellFormedBmps())
+        files.push_back(f);
+    for (const PictureFile &f : files)
+        ExpectLoadsAsTheLibraryDoes(Save(f.name, f.bytes));
+}
+
+TEST_F(PictureFileTest, EveryPictureOfTheGameLoadsAsTheImageLibraryLoadsIt)
+{
+    std::vector<std::string> paths;
+    CollectPictures("data", paths);
+    ASSERT_GT(paths.size(), 100u) << "the generated data tree is missing";
+    for (const std::string &path : paths)
+        ExpectLoadsAsTheLibraryDoes(path);
+}
+
+// ---- damaged files ----
+
+struct Damaged {
+    std::string what;
+    std::string name;
+    Bytes bytes;
+    std::string reason; // what the refusal line says after the path
+};
+
+Bytes Cut(const Bytes &bytes, size_t size)
+{
+    return Bytes(bytes.begin(), bytes.begin() + long(size));
+}
+
+Bytes Text(const std::string &s)
+{
+    return Bytes(s.begin(), s.end());
+}
+
+void SetLittle32(Bytes &b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; i++)
+        b[at + i] = uint8_t(v >> (8 * i));
+}
+
+void SetBig32(Bytes &b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; i++)
+        b[at + i] = uint8_t(v >> (24 - 8 * i));
+}
+
+const PictureFile &Named(const std::vector<PictureFile> &files, const std::string &name)
+{
+    for (const PictureFile &f : files)
+        if (f.name == name)
+            return f;
+    ADD_FAILURE() << "no test picture " << name;
+    return files.front();
+}
+
+std::vector<Damaged> DamagedFiles()
+{
+    std::vector<Damaged> cases;
+    const std::vector<PictureFile> pngs = testsupport::WellFormedPngs();
+    const std::vector<PictureFile> bmps = testsupport::WellFormedBmps();
+    const Bytes &png = Named(pngs, "rgb8_chunks.png").bytes;
+    const std::vector<testsupport::PngChunkPlace> chunks = testsupport::PngChunks(png);
+
+    // Cut right after each chunk before the image data, as a download or a
+    // full disk leaves a file; then inside the image data.
+    for (const auto &c : chunks) {
+        if (c.type == "IDAT") {
+            cases.push_back({"PNG cut inside its image data", "cut_in_IDAT.png", Cut(png, c.at + (c.end - c.at) / 2),
+                             "truncated PNG"});
+            break;
+        }
+        cases.push_back({"PNG cut after its " + c.type, "cut_after_" + c.type + ".png", Cut(png, c.end),
+                         "truncated PNG"});
+    }
+    {
+        Bytes b = png;
+        SetBig32(b, chunks[1].at, 0x7FFF0000); // the text chunk runs far past the end
+        cases.push_back({"PNG chunk length past the end", "long_chunk.png", b, "truncated PNG"});
+    }
+    cases.push_back({"PNG without IEND", "no_end.png", Cut(png, chunks.back().at), "truncated PNG"});
+    {
+        Bytes b = png;
+        for (const auto &c : chunks)
+            if (c.type == "IDAT")
+                b[c.end - 1] ^= 0x5A; // a CRC no longer matching its data
+        cases.push_back({"PNG with a damaged image data CRC", "bad_crc.png", b, "damaged PNG: IDAT: CRC error"});
+    }
+    {
+        Bytes b = png;
+        SetBig32(b, chunks[0].at + 8, 200000); // width
+        SetBig32(b, chunks[0].at + 12, 200000);
+        cases.push_back({"PNG declaring a huge size", "huge.png", b, "picture too large (200000 x 200000)"});
+    }
+
+    const Bytes &bmp = Named(bmps, "bmp24.bmp").bytes;
+    {
+        Bytes b = bmp;
+        SetLittle32(b, 10, uint32_t(b.size() + 100));
+        cases.push_back({"BMP pixel offset past the end", "far_pixels.bmp", b,
+                         "truncated BMP: the pixels lie past the end"});
+    }
+    {
+        Bytes b = bmp;
+        SetLittle32(b, 18, 60000);
+        SetLittle32(b, 22, 60000);
+        cases.push_back({"BMP declaring a huge size", "huge.bmp", b, "picture too large (60000 x 60000)"});
+    }
+    {
+        Bytes b = bmp;
+        b[28] = 0x01; // 0x8001 bits a pixel
+        b[29] = 0x80;
+        cases.push_back({"BMP of 0x8001 bits a pixel", "odd_depth.bmp", b, "damaged BMP: 32769 bits a pixel"});
+    }
+    cases.push_back({"BMP cut inside its pixels", "cut.bmp", Cut(bmp, bmp.size() - 20), "truncated BMP"});
+
+    // Other formats the image library would have decoded, whatever the name,
+    // each damaged the way that hung or crashed it.
+    const std::string other = "not a PNG or BMP picture";
+    cases.push_back({"GIF cut inside an extension block", "gif.png",
+                     Text(std::string("GIF89a\x0d\x00\x07\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01", 24)),
+                     other});
+    cases.push_back({"XPM cut after its colours", "xpm.png",
+                     Text("/* XPM */\nstatic char *p[] = {\n\"13 7 2 1\",\n\"  c #FF00FF\",\n\". c #102030\",\n"),
+                     other});
+    {
+        Bytes xcf = Text(std::string("gimp xcf file\0", 14));
+        for (uint32_t v : {13u, 7u, 0u, 0u, 0xFFFFFF00u, 0xFFFFFF00u})
+            for (int i = 3; i >= 0; i--)
+                xcf.push_back(uint8_t(v >> (8 * i)));
+        cases.push_back({"XCF whose layer offsets run on", "xcf.png", xcf, other});
+    }
+    {
+        Bytes pcx = {10, 5, 1, 8, 100, 0, 0, 0, 10, 0, 6, 0}; // right edge 10 left of the left edge 100
+        pcx.resize(128 + 16, 0);
+        cases.push_back({"PCX with its right edge left of its left edge", "pcx.png", pcx, other});
+    }
+    cases.push_back({"TGA declaring 8224 x 57632 pixels", "huge.tga",
+                     Bytes{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x20, 0x20, 0x20, 0xE1, 24, 0, 0, 0}, other});
+    cases.push_back({"an empty file", "empty.png", Bytes(), other});
+    return cases;
+}
+
+struct LoaderRun {
+    const char *name;
+    bool (*load)(const std::string &path);
+};
+
+gfxSprite g_sprite;
+gfxFont g_font;
+
+const LoaderRun LOADERS[] = {
+    {"sprite", [](const std::string &p) { return __load_gfx(g_sprite, p); }},
+    {"keyed sprite", [](const std::string &p) { return __load_gfxck(g_sprite, p); }},
+    {"translucent sprite", [](const std::string &p) { return __load_gfxa(g_sprite, p, 128); }},
+    {"font", [](const std::string &p) { return g_font.init(p); }},
+    {"skin",
+     [](const std::string &p) {
+         gfxSprite sprites[SKIN_SLOTS];
+         gfxSprite *frames[SKIN_SLOTS];
+         for (int i = 0; i < SKIN_SLOTS; i++)
+             frames[i] = &sprites[i];
+         return gfx_createfullskin(frames, p, 255, 0, 255, 0);
+     }},
+    {"team palette", [](const std::string &p) { return gfx_loadpalettefile(p); }},
+};
+
+std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void ExpectRefused(const LoaderRun &loader, const std::string &path, const std::string &reason)
+{
+    SCOPED_TRACE(loader.name);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    const bool loaded = loader.load(path);
+    const auto took = std::chrono::steady_clock::now() - start;
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(loaded);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 1000);
+    EXPECT_EQ(err, "");
+    int errorLines = 0;
+    for (const std::string &line : Lines(out)) {
+        if (line.find("ERROR") == std::string::npos && line.find("Couldn't") == std::string::npos)
+            continue;
+        errorLines++;
+        EXPECT_NE(line.find(path), std::string::npos) << line;
+        EXPECT_NE(line.find(": " + reason), std::string::npos) << line;
+    }
+    EXPECT_EQ(errorLines, 1) << out;
+    EXPECT_LE(Lines(out).size(), 2u) << out;
+}
+
+TEST_F(PictureFileTest, DamagedFilesAndOtherFormatsAreRefusedByEveryLoaderWithOneLine)
+{
+    for (const Damaged &d : DamagedFiles()) {
+        SCOPED_TRACE(d.what);
+        const std::string path = Save(d.name, d.bytes);
+        for (const LoaderRun &loader : LOADERS)
+            ExpectRefused(loader, path, d.reason);
+    }
+}
+
+TEST_F(PictureFileTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    const std::string path = folder.File("pipe.png");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    for (const LoaderRun &loader : LOADERS)
+        ExpectRefused(loader, path, "not a regular file");
+}
+
+} // namespace
