@@ -2,12 +2,16 @@
 // that plays nothing and fails on request: every failure says which mode,
 // variant, map and seed, a survey that did not play every map with every
 // seed (fewer matches, or one played twice in place of another) fails, the
-// logs of a failed survey are kept, and no match process outlives a survey
-// that is sent SIGTERM, whatever the moment.
+// logs of a failed survey are kept, no match process outlives a survey that
+// is sent SIGTERM, whatever the moment, and a survey that ends by itself
+// signals no process it did not start.
 
 #include <signal.h>
 
+#include <cstdio>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -199,6 +203,57 @@ echo "tries done"
         testsupport::RunProcess({"/bin/bash", "-c", script, "bash", SURVEY, root}, options);
     EXPECT_NE(r.out.find("tries done"), std::string::npos) << r.out << r.err;
     EXPECT_EQ(r.out.find("outlived the survey"), std::string::npos) << r.out;
+}
+
+// A survey that ends by itself, passing or not, signals no process but the
+// match processes it started: the id of its last background process is by
+// then a process substitution long ended, which the system may have given
+// to a process of someone else's. Every kill the survey runs is logged by a
+// kill function that bash reads from BASH_ENV (the stand-ins read it too,
+// and kill nothing in these runs).
+TEST_F(BotSurvey, ASurveyThatEndsByItselfSignalsNoProcessItDidNotStart)
+{
+    const std::string trace = root + "/kill_trace.sh";
+    const std::string calls = root + "/kills";
+    const std::string started = root + "/started";
+    ASSERT_TRUE(testsupport::WriteFile(
+        trace, "kill() { printf '%s\\n' \"$*\" >>\"$KILL_CALLS\"; builtin kill \"$@\"; }\n"));
+    struct Case {
+        const char *fault;
+        int exitStatus;
+    } cases[] = {{"none:-1:-1", 0}, {"exit:1:4", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::remove(calls.c_str());
+        std::remove(started.c_str());
+        testsupport::ProcessOptions options;
+        options.env = Env("0 1", c.fault);
+        options.env.insert(options.env.end(),
+                           {"BASH_ENV=" + trace, "KILL_CALLS=" + calls, "STANDIN_STARTED=" + started});
+        options.timeoutMs = 60000;
+        const testsupport::ProcessResult r = testsupport::RunProcess({SURVEY}, options);
+        EXPECT_EQ(r.exitStatus, c.exitStatus) << r.out << r.err;
+
+        std::set<std::string> ours;
+        std::istringstream startedIds(testsupport::ReadFile(started));
+        for (std::string id; startedIds >> id;)
+            ours.insert(id);
+        EXPECT_EQ(ours.size(), 4u);
+        // The survey waits for its matches by probing them (kill -0), so an
+        // empty log means the trace never ran.
+        std::istringstream log(testsupport::ReadFile(calls));
+        int seen = 0;
+        for (std::string line; std::getline(log, line); ++seen) {
+            std::istringstream words(line);
+            std::string option, id;
+            words >> option;
+            if (option == "-l")
+                continue;
+            while (words >> id)
+                EXPECT_TRUE(ours.count(id)) << "the survey ran kill " << line << " on a process it did not start";
+        }
+        EXPECT_GT(seen, 0) << "no kill traced";
+    }
 }
 
 } // namespace
