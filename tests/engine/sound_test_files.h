@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/sfx_test_wav.h"
 #include "engine/sound_ogg.h"
@@ -136,8 +137,8 @@ constexpr size_t OGG_CHECKSUM = 22;
 constexpr size_t VORBIS_CHANNELS = 11;
 constexpr size_t VORBIS_RATE = 12;
 
-// Gives the first page of the Ogg file at offset `page` a new checksum
-// after an edit.
+// Gives the page of the Ogg file at offset `page` a new checksum after an
+// edit.
 inline void Reseal(std::string &ogg, size_t page)
 {
     const auto *p = reinterpret_cast<const uint8_t *>(ogg.data() + page);
@@ -150,6 +151,30 @@ inline void Reseal(std::string &ogg, size_t page)
     std::string crc;
     PutLE(crc, OggPageChecksum(p, size), 4);
     ogg.replace(page + OGG_CHECKSUM, 4, crc);
+}
+
+// Where each page of the Ogg file starts.
+inline std::vector<size_t> PageOffsets(const std::string &ogg)
+{
+    std::vector<size_t> offsets;
+    size_t pos = 0;
+    while (pos + OGG_PAGE_HEADER <= ogg.size()) {
+        offsets.push_back(pos);
+        const size_t segments = static_cast<uint8_t>(ogg[pos + 26]);
+        size_t size = OGG_PAGE_HEADER + segments;
+        for (size_t s = 0; s < segments; s++)
+            size += static_cast<uint8_t>(ogg[pos + OGG_PAGE_HEADER + s]);
+        pos += size;
+    }
+    return offsets;
+}
+
+// The Ogg file with one byte of the page at offset `page` changed.
+inline std::string WithPageByte(std::string ogg, size_t page, size_t at, uint8_t value)
+{
+    ogg[page + at] = static_cast<char>(value);
+    Reseal(ogg, page);
+    return ogg;
 }
 
 // The offset of the Vorbis identification header on the file's first page.
