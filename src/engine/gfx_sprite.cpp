@@ -31,12 +31,15 @@ bool WrapCopyX(int x, int w, int *copyX)
 // skips the transparent ones instead of testing every pixel. The encoded
 // draw of a translucent sprite blends exactly as the plain one, except that
 // it blends pixels of alpha 1..7 and 248..254 the plain draw skips or copies:
-// such a sprite stays unencoded. Encoding drops the plain pixels, so code
-// that reads a sprite's pixels locks it first.
-bool EncodedBlendsAlike(uint8_t alpha)
+// such a sprite stays unencoded, and so does a picture whose file has an
+// alpha channel of its own, which may hold any alpha. Encoding drops the
+// plain pixels, so code that reads a sprite's pixels locks it first.
+bool EncodedBlendsAlike(uint8_t alpha, const SDL_Surface *image)
 {
     constexpr uint8_t SKIPPED_BELOW = 8;   // the plain blend's 5-bit alpha is 0
     constexpr uint8_t COPIED_FROM = 248;   // ... or 31
+    if (image->format->Amask != 0)
+        return false;
     return alpha == SDL_ALPHA_TRANSPARENT || alpha == SDL_ALPHA_OPAQUE ||
            (alpha >= SKIPPED_BELOW && alpha < COPIED_FROM);
 }
@@ -46,8 +49,16 @@ bool EncodedBlendsAlike(uint8_t alpha)
 // it by halving the sum of each colour, which for alpha 128 is exactly what
 // its per-pixel blend makes, at a fraction of the cost (and half the memory).
 // The key colour must then stay the only colour that turns transparent in
-// the display's format (KeyColourStaysApart).
+// the display's format (KeyColourStaysApart), and the file must have no
+// alpha channel of its own: the per-pixel conversion keeps that channel in
+// place of the sprite's alpha, so such a file looks the same whatever alpha
+// its slot gives it, 128 included.
 constexpr uint8_t HALF_ALPHA = 128;
+
+bool TakesHalfAlphaPath(uint8_t alpha, SDL_Surface *image)
+{
+    return alpha == HALF_ALPHA && image->format->Amask == 0 && KeyColourStaysApart(image);
+}
 
 // An empty picture of w x h in the format of image, transparent throughout
 // (the key colour, or alpha 0 for a per-pixel alpha).
@@ -198,11 +209,11 @@ bool gfxSprite::init(const std::string &path, uint8_t r, uint8_t g, uint8_t b, u
     printf("Loading sprite %s ...", path.c_str());
     if (!loadImage(path) || !setColorKey(path, r, g, b))
         return false;
-    if (SDL_SetAlpha(surface, SDL_SRCALPHA | (EncodedBlendsAlike(alpha) ? SDL_RLEACCEL : 0), alpha) < 0) {
+    if (SDL_SetAlpha(surface, SDL_SRCALPHA | (EncodedBlendsAlike(alpha, surface) ? SDL_RLEACCEL : 0), alpha) < 0) {
         printf("\n ERROR: Couldn't set per-surface alpha on %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
-    return convertToDisplay(path, !(alpha == HALF_ALPHA && KeyColourStaysApart(surface)));
+    return convertToDisplay(path, !TakesHalfAlphaPath(alpha, surface));
 }
 
 // Without the encoding flag: an encoded keyed picture with a per-surface

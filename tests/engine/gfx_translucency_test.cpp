@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx.h"
+#include "engine/gfx_imagefile.h"
 #include "gfx_test_util.h"
+#include "support/png_files.h"
 
 namespace {
 
@@ -57,10 +59,29 @@ class TranslucencyTest : public ::testing::Test
         return d;
     }
 
+    // An RGBA picture of varied colours and alpha levels, with magenta
+    // pixels all opaque or some of them translucent.
+    std::string ImageWithAlpha(const std::string &name, bool magentaTranslucent)
+    {
+        testsupport::PngPicture p;
+        p.kind = testsupport::PngPicture::Rgba;
+        p.width = p.height = SIDE;
+        for (int y = 0; y < SIDE; y++)
+            for (int x = 0; x < SIDE; x++) {
+                const bool magenta = (x * 31 + y * 17) % 11 == 0;
+                const Uint8 alpha = magenta ? (magentaTranslucent && x % 2 ? 90 : 255) : Uint8(x ^ y);
+                const RGB c = magenta ? MAGENTA : RGB{Uint8(x), Uint8(y | 4), Uint8((x * 7 + y * 13) & 0xff)};
+                p.pixels.insert(p.pixels.end(), {c.r, c.g, c.b, alpha});
+            }
+        const std::string path = folder.File(name);
+        EXPECT_TRUE(testsupport::WritePngFile(path, p));
+        return path;
+    }
+
     // The plain form of the image with the given alpha, drawn at (0, 0).
     static SDL_Surface *DrawnPlainly(const std::string &path, Uint8 alpha)
     {
-        SDL_Surface *img = SDL_LoadBMP(path.c_str());
+        SDL_Surface *img = LoadImageFile(path);
         SDL_SetColorKey(img, SDL_SRCCOLORKEY, SDL_MapRGB(img->format, MAGENTA.r, MAGENTA.g, MAGENTA.b));
         SDL_SetAlpha(img, SDL_SRCALPHA, alpha);
         SDL_Surface *converted = SDL_DisplayFormatAlpha(img);
@@ -131,6 +152,32 @@ TEST_F(TranslucencyTest, EveryLoadedFormBlendsAsThePlainPerPixelAlpha)
         EXPECT_EQ(DifferingPixels(want, got), 0);
         SDL_FreeSurface(want);
         SDL_FreeSurface(got);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A file with an alpha channel keeps it, whatever alpha its slot gives the
+// sprite: drawn from a slot of alpha 128 and one of 64, it shows the file's
+// own alpha in both, also when every magenta pixel of it is opaque (which
+// once sent it down the faster path for alpha 128, without its alpha).
+TEST_F(TranslucencyTest, AFileWithAnAlphaChannelShowsItsOwnAlphaInEverySlot)
+{
+    for (bool magentaTranslucent : {false, true}) {
+        SCOPED_TRACE(magentaTranslucent ? "some magenta translucent" : "magenta opaque");
+        const std::string path = ImageWithAlpha("alpha.png", magentaTranslucent);
+        SDL_Surface *want = DrawnPlainly(path, 128);
+        for (Uint8 alpha : {128, 64}) {
+            SCOPED_TRACE("alpha " + std::to_string(alpha));
+            gfxSprite sprite;
+            SDL_Surface *got = DrawnAsLoaded(sprite, path, alpha);
+            EXPECT_EQ(sprite.getSurface()->format->BytesPerPixel, 4);
+            EXPECT_EQ(DifferingPixels(want, got), 0);
+            SDL_FreeSurface(got);
+        }
+        SDL_FreeSurface(want);
     }
 }
 
