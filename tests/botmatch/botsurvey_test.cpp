@@ -3,8 +3,8 @@
 // variant, map and seed, a survey that did not play every map with every
 // seed (fewer matches, or one played twice in place of another) fails, the
 // logs of a failed survey are kept, no match process outlives a survey that
-// is sent SIGTERM, whatever the moment, and a survey that ends by itself
-// signals no process it did not start.
+// is sent stop signals, whatever the moment and however many, and a survey
+// that ends by itself signals no process it did not start.
 
 #include <signal.h>
 
@@ -162,25 +162,41 @@ TEST_F(BotSurvey, NoMatchProcessOutlivesAKilledSurvey)
     EXPECT_NE(testsupport::ReadFile(root + "/out").find("survey: the logs are kept in"), std::string::npos);
 }
 
-// SIGTERM at a random moment of a survey's first 0.4 s, while it lists the
-// maps and starts its 34 match processes, each deaf to SIGTERM: the moment
-// between a process's start and its record is short, so the survey is
-// stopped many times. A survey that killed only the processes it had
-// recorded left one behind in about a third of the tries.
+// Stop signals at a random moment of a survey's first 0.4 s, while it lists
+// the maps and starts its 34 match processes, each deaf to SIGTERM: the
+// moment between a process's start and its record is short, so the survey
+// is stopped many times. SIGTERM, SIGINT and SIGHUP then keep coming every
+// few milliseconds until the survey has ended, as from someone pressing
+// Ctrl+C again, so that some land while it cleans up. A survey that killed
+// only the processes it had recorded left one behind in about a third of
+// the tries; one whose clean-up a second signal cut short, in about one in
+// five.
 TEST_F(BotSurvey, NoMatchProcessOutlivesASurveyStoppedAtAnyMoment)
 {
     // Every process the survey starts carries the try's marker in its
     // environment. One that keeps it once the survey has ended is a match
     // process left behind; short-lived ones (the command substitutions of a
     // survey stopped before it set its traps) are waited out until only
-    // hung stand-ins (sleep) remain.
+    // hung stand-ins (sleep) remain. The survey's parent runs sleep, which
+    // never waits, so the survey's id stays its own, a zombie, until the
+    // parent goes: signals sent by id cannot reach another process. That
+    // parent turns job control on, or the survey, started in the
+    // background, would ignore SIGINT.
     const std::string script = R"sh(
 survey=$1 root=$2
+signals=(TERM INT TERM HUP)
 for try in $(seq 30); do
   marker="BOTSURVEY_TRY=$root/$try"
-  BOTSURVEY_TRY="$root/$try" "$survey" >/dev/null 2>&1 & pid=$!
+  read -r pid < <(set -m; BOTSURVEY_TRY="$root/$try" "$survey" >/dev/null 2>&1 & echo $!; exec sleep 600)
+  parent=$!
   sleep "$(printf '0.%03d' $((RANDOM % 400)))"
-  kill -TERM "$pid"; wait "$pid"
+  for ((i = 0; i < 100; i++)); do
+    kill -"${signals[i % 4]}" "$pid"
+    read -r _ _ state _ <"/proc/$pid/stat"
+    [ "$state" != Z ] || break
+    sleep 0.005
+  done
+  kill "$parent"; wait "$parent"
   for _ in $(seq 60); do
     left=$(grep -lsxzF "$marker" /proc/[0-9]*/environ | cut -d/ -f3)
     hung=1
