@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static sfxMusic music;
     // The name says nothing: the loader goes by the content.
-    const std::string path = fuzz::InputFile("track.ogg", data, size);
+    const std::string path = fuzz::SoundInputFile("track.ogg", data, size);
     if (!music.load(path)) {
         fuzz::Check(music.music == nullptr && !music.loaded, "a refused track holds no music");
         return 0;

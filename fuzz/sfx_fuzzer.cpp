@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static sfxSound sound;
-    const std::string path = fuzz::InputFile("sound.wav", data, size);
+    const std::string path = fuzz::SoundInputFile("sound.wav", data, size);
     if (!sound.init(path)) {
         fuzz::Check(sound.chunk == nullptr && !sound.ready, "a refused effect holds no sample");
         return 0;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/sound_bytes.h"
+#include "engine/sound_vorbis.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ bool CheckOgg(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRat
 {
     std::vector<Stream> streams;
     std::unordered_map<uint32_t, size_t> latestOfSerial;
+    // The decoder set-up of each stream whose headers are not all in yet.
+    std::unordered_map<uint32_t, std::unique_ptr<VorbisSetupCheck>> setups;
     size_t pos = 0;
     while (pos < size) {
         const uint8_t *page = data + pos;
@@ -144,10 +148,21 @@ bool CheckOgg(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRat
                 return false;
             if (streams.size() == MAX_OGG_STREAMS)
                 return reason = "OGG with too many chained streams", false;
+            std::unique_ptr<VorbisSetupCheck> &setup = setups[serial];
+            if (setup)
+                return reason = "OGG stream without its Vorbis headers", false;
+            setup.reset(new VorbisSetupCheck(serial));
             latestOfSerial[serial] = streams.size();
             streams.push_back(stream);
         } else if (streams.empty()) {
             return reason = "OGG that does not start a stream", false;
+        }
+        const auto setup = setups.find(serial);
+        if (setup != setups.end() && setup->second) {
+            if (!setup->second->feed(page, PAGE_HEADER_BYTES + segments, bodyBytes, reason))
+                return false;
+            if (setup->second->complete())
+                setup->second.reset();
         }
         // The page belongs to the latest stream of its serial, if any.
         const auto owner = latestOfSerial.find(serial);
@@ -157,6 +172,9 @@ bool CheckOgg(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRat
     }
     if (streams.empty())
         return reason = "truncated OGG", false;
+    for (const auto &setup : setups)
+        if (setup.second)
+            return reason = "OGG stream without its Vorbis headers", false;
 
     if (use == SoundUse::effect) {
         // SDL_mixer sizes the effect's buffer from the samples of all

@@ -195,13 +195,15 @@ void PutLE32(std::vector<uint8_t> &out, uint32_t value)
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-// The chunk with its size rounded up to even and a zero pad byte: readers
-// that skip pad bytes and readers that do not then agree on the layout.
-void PutChunk(std::vector<uint8_t> &out, const char *tag, const uint8_t *body, uint32_t length)
+// The chunk and, when odd, its zero pad byte. A chunk that others follow
+// (fmt) is given the pad byte in its size as well, so that readers that skip
+// pad bytes and readers that do not agree on where the next chunk starts;
+// the last chunk (data) keeps its size, as its pad byte is no sample.
+void PutChunk(std::vector<uint8_t> &out, const char *tag, const uint8_t *body, uint32_t length, bool padInSize)
 {
     PutTag(out, tag);
     const bool odd = length & 1;
-    PutLE32(out, length + (odd ? 1 : 0));
+    PutLE32(out, length + (odd && padInSize ? 1 : 0));
     out.insert(out.end(), body, body + length);
     if (odd)
         out.push_back(0);
@@ -247,7 +249,7 @@ bool CheckWav(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRat
     PutTag(plain, "RIFF");
     PutLE32(plain, formSize);
     PutTag(plain, "WAVE");
-    PutChunk(plain, "fmt ", data + fmt.body, fmt.size);
-    PutChunk(plain, "data", data + pcm.body, pcm.size);
+    PutChunk(plain, "fmt ", data + fmt.body, fmt.size, true);
+    PutChunk(plain, "data", data + pcm.body, pcm.size, false);
     return true;
 }

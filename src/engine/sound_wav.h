@@ -17,7 +17,7 @@ bool LooksLikeWav(const uint8_t *data, size_t size);
 // deviceRate); 8- or 16-bit PCM, or for effects also 4-bit IMA or MS ADPCM
 // whose blocks the decoders can walk; samples in the data chunk; an effect
 // no longer than MAX_EFFECT_SECONDS. On success plain holds a copy that has
-// only the fmt chunk (padded to an even size) and the data chunk; on failure
+// only the fmt chunk (its size made even) and the data chunk; on failure
 // reason says why in a few words.
 bool CheckWav(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRate, std::vector<uint8_t> &plain,
               std::string &reason);

@@ -131,7 +131,7 @@ TEST(SoundCheck, WavRules)
         EXPECT_EQ(Verdict(c.file, c.use, c.deviceRate), c.reason) << c.name;
 }
 
-TEST(SoundCheck, MixerGetsOnlyFmtAndDataWithEvenSizes)
+TEST(SoundCheck, MixerGetsOnlyFmtAndData)
 {
     // An odd LIST chunk with its pad byte first, an odd fmt chunk (one
     // spare byte) and an odd data chunk at the end without its pad byte.
@@ -151,7 +151,8 @@ TEST(SoundCheck, MixerGetsOnlyFmtAndDataWithEvenSizes)
     expected += "WAVEfmt ";
     PutLE(expected, 18, 4);
     expected += fmtBody + std::string(1, '\0') + "data";
-    PutLE(expected, 102, 4);
+    // The data keeps its size: its pad byte must not become a sample.
+    PutLE(expected, 101, 4);
     expected += samples + std::string(1, '\0');
     EXPECT_EQ(std::string(sound.bytes.begin(), sound.bytes.end()), expected);
 }
@@ -195,6 +196,7 @@ TEST(SoundCheck, OggRules)
          "damaged OGG page"},
         {"only the first page's header", ogg.substr(0, 27), SoundUse::music, "truncated OGG"},
         {"four bytes", "OggS", SoundUse::music, "truncated OGG"},
+        {"only the first page", ogg.substr(0, pages[1]), SoundUse::music, "OGG stream without its Vorbis headers"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Verdict(c.file, c.use), c.reason) << c.name;

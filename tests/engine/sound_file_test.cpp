@@ -111,6 +111,12 @@ TEST_F(SoundFiles, DamagedFilesAreRefusedByBothLoadersWithOneLine)
     pastTheEnd.resize(pastTheEnd.size() - 60);
     std::string damagedOgg = ogg;
     damagedOgg.back() ^= 0x55;
+    // A seed of the sound fuzzers with one byte of a codebook changed: the
+    // Vorbis library fails to set up its decoder, then, tried again on the
+    // next read, divides by zero.
+    const std::string seed = testsupport::ReadFile(std::string(BRAWLBIT_SOURCE_DIR) + "/fuzz/corpus/music/short_mono.ogg");
+    ASSERT_EQ(seed.size(), 3901u);
+    const std::string brokenCodebook = WithByteResealed(seed, 1874, 0x30);
 
     const std::string adpcmMusic = "ADPCM WAV: music is PCM only";
     const std::string notOurs = "not a WAV or OGG sound";
@@ -145,6 +151,7 @@ TEST_F(SoundFiles, DamagedFilesAreRefusedByBothLoadersWithOneLine)
         {"six_channel_track.ogg", WithVorbisChannels(ogg, 6), "OGG with 6 channels: mono or stereo only", ""},
         {"chained_track.ogg", ogg + WithVorbisRate(ogg, 50), "OGG at 50 Hz: rates from 1000 to 384000 Hz", ""},
         {"ogg_named.wav", WithVorbisChannels(ogg, 0), "OGG with 0 channels: mono or stereo only", ""},
+        {"broken_codebook.ogg", brokenCodebook, "OGG with a damaged Vorbis setup", ""},
     };
 
     for (const Case &c : cases) {
@@ -237,6 +244,10 @@ TEST_F(SoundFiles, EveryKindOfWavEffectLoadsAndPlays)
         {"stereo16.wav", PcmWav(stereo16, Square8(4410 * 4))},
         {"ima.wav", PcmWav(ImaFormat(), ImaBlocks(4))},
         {"ms.wav", PcmWav(MsFormat(), MsBlocks(4))},
+        // An odd tail shorter than a block, whose first byte is no
+        // predictor: the decoder must never take its pad byte for the
+        // block's last.
+        {"ms_odd_tail.wav", PcmWav(MsFormat(), MsBlocks(2) + std::string(MS_BLOCK - 1, '\x7f'))},
         // The slowest and fastest rates, a missing pad byte at the end.
         {"slow.wav", PcmWav([] { Format f; f.rate = 1000; return f; }(), Square8(101))},
         {"fast.wav", Riff(Chunk("fmt ", FmtBody([] { Format f; f.rate = 384000; return f; }())) +

@@ -177,6 +177,18 @@ inline std::string WithPageByte(std::string ogg, size_t page, size_t at, uint8_t
     return ogg;
 }
 
+// The Ogg file with the byte at offset `at` changed and its page resealed.
+inline std::string WithByteResealed(std::string ogg, size_t at, uint8_t value)
+{
+    size_t page = 0;
+    for (size_t offset : PageOffsets(ogg))
+        if (offset <= at)
+            page = offset;
+    ogg[at] = static_cast<char>(value);
+    Reseal(ogg, page);
+    return ogg;
+}
+
 // The offset of the Vorbis identification header on the file's first page.
 inline size_t VorbisHeader(const std::string &ogg)
 {
