@@ -291,14 +291,15 @@ void sfxSound::clearchannel()
 
 // ---- sfxMusic ----
 
-sfxMusic::sfxMusic() : music(nullptr), paused(false), loaded(false)
+sfxMusic::sfxMusic() : music(nullptr), paused(false), loaded(false), trackBytes(nullptr)
 {
 }
 
 sfxMusic::~sfxMusic()
 {
-    if (music)
-        trackBytes.release();
+    // Like the music itself, bytes the mixer may still read stay.
+    if (!music)
+        delete trackBytes;
 }
 
 void sfxMusic::freeTrack()
@@ -307,7 +308,8 @@ void sfxMusic::freeTrack()
     Mix_FreeMusic(music);
     music = nullptr;
     loaded = false;
-    trackBytes.reset();
+    delete trackBytes;
+    trackBytes = nullptr;
 }
 
 bool sfxMusic::load(const std::string &path)
@@ -325,7 +327,7 @@ bool sfxMusic::load(const std::string &path)
         fflush(stdout);
         return false;
     }
-    trackBytes.reset(new std::vector<uint8_t>(std::move(track.bytes)));
+    trackBytes = new std::vector<uint8_t>(std::move(track.bytes));
     // The mixer closes the reader itself, on failure at once, otherwise
     // when the music is freed.
     SDL_RWops *memory = MemoryReader(*trackBytes);
@@ -334,7 +336,8 @@ bool sfxMusic::load(const std::string &path)
     if (!music) {
         printf("Error Loading Music: %s\n", SDL_GetError());
         fflush(stdout);
-        trackBytes.reset();
+        delete trackBytes;
+        trackBytes = nullptr;
         return false;
     }
     Mix_HookMusicFinished(MusicFinishedOnAudioThread);

@@ -13,7 +13,6 @@
 // sfx_handlemusicfinished(), where SDL_mixer may be called again.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +63,8 @@ class sfxMusic
     // A track still loaded keeps its bytes: the mixer may stream from them
     // until the program ends.
     ~sfxMusic();
+    sfxMusic(const sfxMusic &) = delete;
+    sfxMusic &operator=(const sfxMusic &) = delete;
 
     // Loads a track, freeing the one loaded before. Prints "load <path>..."
     // and, when the file is refused, "Error Loading Music: <path>: <why>"
@@ -86,7 +87,7 @@ class sfxMusic
     void freeTrack();
 
     // The checked file the mixer streams music from, freed after it.
-    std::unique_ptr<std::vector<uint8_t>> trackBytes;
+    std::vector<uint8_t> *trackBytes;
 };
 
 // The sound each mixer channel plays; null when free or finished.
