@@ -191,7 +191,8 @@ bool sfxSound::init(const std::string &path)
             reason = SDL_GetError();
     }
     if (!loaded) {
-        printf(" failed! (%s)\n", reason.c_str());
+        // The file again, so the line says on its own what was refused and why.
+        printf(" failed! %s: %s\n", path.c_str(), reason.c_str());
         fflush(stdout);
         return false;
     }

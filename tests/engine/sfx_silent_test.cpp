@@ -53,7 +53,9 @@ TEST(SilentSound, EverythingWorksWithoutAnAudioDevice)
     const std::string out = testing::internal::GetCapturedStdout();
 
     // The file passes its check; the mixer without a device refuses it.
-    EXPECT_EQ(out.find("load " + dir + "/beep.wav...\n failed! (Audio device hasn't been opened)\n"), 0u) << out;
+    EXPECT_EQ(out.find("load " + dir + "/beep.wav...\n failed! " + dir + "/beep.wav: Audio device hasn't been opened\n"),
+              0u)
+        << out;
     EXPECT_EQ(out.find("Error: "), std::string::npos) << out;
     for (sfxSound *entry : g_PlayingSoundChannels)
         EXPECT_EQ(entry, nullptr);

@@ -109,7 +109,7 @@ TEST_F(Sound, LoadPrintsAndFailsCleanly)
         testing::internal::CaptureStdout();
         EXPECT_FALSE(s.init(dir_ + bad));
         EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  "load " + dir_ + bad + "...\n failed! (" + bad_file.reason + ")\n");
+                  "load " + dir_ + bad + "...\n failed! " + dir_ + bad + ": " + bad_file.reason + "\n");
         EXPECT_FALSE(s.ready) << bad;
         EXPECT_EQ(s.chunk, nullptr) << bad;
         // Nothing loaded: playing starts nothing.

@@ -163,7 +163,7 @@ TEST_F(SoundFiles, DamagedFilesAreRefusedByBothLoadersWithOneLine)
         auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(effect.init(path)) << c.name;
         EXPECT_LT(MillisecondsSince(start), REFUSAL_MS) << c.name;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "load " + path + "...\n failed! (" + c.effectReason + ")\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "load " + path + "...\n failed! " + path + ": " + c.effectReason + "\n");
         EXPECT_EQ(effect.chunk, nullptr) << c.name;
         EXPECT_EQ(effect.play(), -1) << c.name;
 
@@ -194,7 +194,7 @@ TEST_F(SoundFiles, NamedPipeIsRefusedWithoutWaitingForAWriter)
     EXPECT_FALSE(effect.init(path));
     EXPECT_FALSE(music.load(path));
     EXPECT_LT(MillisecondsSince(start), REFUSAL_MS);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "load " + path + "...\n failed! (not a regular file)\nload " +
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "load " + path + "...\n failed! " + path + ": not a regular file\nload " +
                                                           path + "...\nError Loading Music: " + path +
                                                           ": not a regular file\n");
 }
