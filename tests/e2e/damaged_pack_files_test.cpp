@@ -12,12 +12,8 @@
 //   skin is not offered, a damaged background gives way to the default
 //   one, a damaged sound switches sound off, a damaged track is skipped.
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,15 +93,6 @@ Seen ReadSeen(const std::string &out)
     return s;
 }
 
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 bool IsErrorLine(const std::string &line)
 {
     for (const char *mark : {"ERROR", "Error", "failed!", "Couldn't"})
@@ -117,7 +104,7 @@ bool IsErrorLine(const std::string &line)
 int ErrorLines(const std::string &out)
 {
     int n = 0;
-    for (const std::string &line : Lines(out))
+    for (const std::string &line : testsupport::SplitLines(out))
         n += IsErrorLine(line);
     return n;
 }
@@ -127,7 +114,7 @@ int ErrorLines(const std::string &out)
 int RefusalLines(const std::string &out, const std::vector<std::string> &files, const std::string &reason)
 {
     int n = 0;
-    const std::vector<std::string> lines = Lines(out);
+    const std::vector<std::string> lines = testsupport::SplitLines(out);
     for (size_t i = 0; i < lines.size(); i++) {
         if (!IsErrorLine(lines[i]) || lines[i].find(reason) == std::string::npos)
             continue;
@@ -201,28 +188,6 @@ std::string TrackWithoutData()
     return soundtest::Riff(soundtest::Chunk("fmt ", soundtest::FmtBody(soundtest::Format())));
 }
 
-// The files below folder whose names end in suffix, but those naming except.
-void FilesIn(const std::string &folder, const std::string &suffix, const std::string &except,
-             std::vector<std::string> &files)
-{
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (dirent *entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        const std::string path = folder + "/" + name;
-        struct stat st;
-        if (name == "." || name == ".." || stat(path.c_str(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode))
-            FilesIn(path, suffix, except, files);
-        else if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-                 (except.empty() || name != except))
-            files.push_back(path);
-    }
-    closedir(dir);
-}
-
 struct DamagedCase {
     std::string what;
     std::function<std::vector<std::string>()> files; // relative to the data root
@@ -240,10 +205,10 @@ std::vector<DamagedCase> Cases()
     auto only = [](const std::string &file) { return [file] { return std::vector<std::string>{file}; }; };
     auto inData = [gameData](const std::string &folder, const std::string &suffix, const std::string &except) {
         return [=] {
-            std::vector<std::string> paths, files;
-            FilesIn(gameData + folder, suffix, except, paths);
-            for (const std::string &path : paths)
-                files.push_back(path.substr(gameData.size()));
+            std::vector<std::string> files;
+            for (const std::string &path : testsupport::FilesBelow(gameData + folder, suffix))
+                if (except.empty() || path.find(except) == std::string::npos)
+                    files.push_back(path.substr(gameData.size()));
             return files;
         };
     };
@@ -313,7 +278,7 @@ TEST(DamagedPackFiles, RefusedWithALineAndTheGameGoesOn)
     const PlayedRun clean = PlayIn([](DataCopy &) {});
     ASSERT_TRUE(InnerTestPassed(clean.result)) << clean.result.out << clean.result.err;
     const int cleanErrors = ErrorLines(clean.result.out);
-    const size_t cleanLines = Lines(clean.result.out).size();
+    const size_t cleanLines = testsupport::SplitLines(clean.result.out).size();
 
     for (const DamagedCase &c : Cases()) {
         SCOPED_TRACE(c.what);
@@ -330,7 +295,7 @@ TEST(DamagedPackFiles, RefusedWithALineAndTheGameGoesOn)
         EXPECT_GE(refusals, 1) << out;
         EXPECT_LE(refusals, c.mostLines) << out;
         EXPECT_LE(ErrorLines(out) - cleanErrors, c.mostLines) << "other errors came with it:\n" << out;
-        EXPECT_LE(Lines(out).size(), cleanLines + 2 * size_t(c.mostLines) + 4) << "more than a few lines:\n" << out;
+        EXPECT_LE(testsupport::SplitLines(out).size(), cleanLines + 2 * size_t(c.mostLines) + 4) << "more than a few lines:\n" << out;
         EXPECT_LT(run.result.err.size(), 2000u) << run.result.err;
         c.then(run.seen);
     }

@@ -10,8 +10,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <dirent.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "engine/gfx_imagefile.h"
 #include "engine/gfx_test_util.h"
 #include "support/picture_files.h"
+#include "support/process_runner.h"
 
 namespace {
 
@@ -112,28 +111,6 @@ void ExpectLoadsAsTheLibraryDoes(const std::string &path)
     SDL_FreeSurface(library);
 }
 
-void CollectPictures(const std::string &folder, std::vector<std::string> &paths)
-{
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (dirent *entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        const std::string path = folder + "/" + name;
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode))
-            CollectPictures(path, paths);
-        else if (name.size() > 4 && (name.compare(name.size() - 4, 4, ".png") == 0 ||
-                                     name.compare(name.size() - 4, 4, ".bmp") == 0))
-            paths.push_back(path);
-    }
-    closedir(dir);
-}
-
 TEST_F(PictureFileTest, EveryLayoutOfPngAndBmpLoadsAsTheImageLibraryLoadsIt)
 {
     std::vector<PictureFile> files = testsupport::WellFormedPngs();
@@ -145,8 +122,9 @@ TEST_F(PictureFileTest, EveryLayoutOfPngAndBmpLoadsAsTheImageLibraryLoadsIt)
 
 TEST_F(PictureFileTest, EveryPictureOfTheGameLoadsAsTheImageLibraryLoadsIt)
 {
-    std::vector<std::string> paths;
-    CollectPictures("data", paths);
+    std::vector<std::string> paths = testsupport::FilesBelow("data", ".png");
+    for (const std::string &bmp : testsupport::FilesBelow("data", ".bmp"))
+        paths.push_back(bmp);
     ASSERT_GT(paths.size(), 100u) << "the generated data tree is missing";
     for (const std::string &path : paths)
         ExpectLoadsAsTheLibraryDoes(path);
@@ -303,15 +281,6 @@ const LoaderRun LOADERS[] = {
     {"team palette", [](const std::string &p) { return gfx_loadpalettefile(p); }},
 };
 
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 void ExpectRefused(const LoaderRun &loader, const std::string &path, const std::string &reason)
 {
     SCOPED_TRACE(loader.name);
@@ -327,7 +296,7 @@ void ExpectRefused(const LoaderRun &loader, const std::string &path, const std::
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 1000);
     EXPECT_EQ(err, "");
     int errorLines = 0;
-    for (const std::string &line : Lines(out)) {
+    for (const std::string &line : testsupport::SplitLines(out)) {
         if (line.find("ERROR") == std::string::npos && line.find("Couldn't") == std::string::npos)
             continue;
         errorLines++;
@@ -335,7 +304,7 @@ void ExpectRefused(const LoaderRun &loader, const std::string &path, const std::
         EXPECT_NE(line.find(": " + reason), std::string::npos) << line;
     }
     EXPECT_EQ(errorLines, 1) << out;
-    EXPECT_LE(Lines(out).size(), 2u) << out;
+    EXPECT_LE(testsupport::SplitLines(out).size(), 2u) << out;
 }
 
 TEST_F(PictureFileTest, DamagedFilesAndOtherFormatsAreRefusedByEveryLoaderWithOneLine)

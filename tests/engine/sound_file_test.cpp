@@ -2,7 +2,6 @@
 // refused at once with one line that says why, and nothing of it reaches
 // SDL or SDL_mixer. Well-formed files load as they always did.
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -26,35 +25,6 @@ using namespace soundtest;
 const char *const OUR_TRACK = "data/music/Brawlbit/Special/victory.ogg";
 // Refusals read a few bytes; a second is generous even under sanitizers.
 constexpr long REFUSAL_MS = 1000;
-
-// Every file below folder whose name ends in suffix.
-void FindFiles(const std::string &folder, const std::string &suffix, std::vector<std::string> &found)
-{
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (const dirent *entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        const std::string path = folder + "/" + name;
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode))
-            FindFiles(path, suffix, found);
-        else if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-            found.push_back(path);
-    }
-    closedir(dir);
-}
-
-std::vector<std::string> FilesBelow(const std::string &folder, const std::string &suffix)
-{
-    std::vector<std::string> found;
-    FindFiles(folder, suffix, found);
-    return found;
-}
 
 long MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -270,8 +240,8 @@ TEST_F(SoundFiles, EveryKindOfWavEffectLoadsAndPlays)
 // Our own files load exactly as when the mixer read them from the file.
 TEST_F(SoundFiles, OurSoundsLoadAsBefore)
 {
-    const std::vector<std::string> wavs = FilesBelow("data", ".wav");
-    const std::vector<std::string> oggs = FilesBelow("data", ".ogg");
+    const std::vector<std::string> wavs = testsupport::FilesBelow("data", ".wav");
+    const std::vector<std::string> oggs = testsupport::FilesBelow("data", ".ogg");
     EXPECT_GE(wavs.size(), 50u);
     EXPECT_GE(oggs.size(), 15u);
 

@@ -39,4 +39,10 @@ bool CopyTree(const std::string &from, const std::string &to);
 std::string ReadFile(const std::string &path);
 bool WriteFile(const std::string &path, const std::string &bytes);
 
+// Every file below folder (in its subfolders too) whose name ends in suffix.
+std::vector<std::string> FilesBelow(const std::string &folder, const std::string &suffix);
+
+// The lines of text, without their line ends.
+std::vector<std::string> SplitLines(const std::string &text);
+
 } // namespace testsupport
