@@ -18,7 +18,7 @@ bool KeyColourStaysApart(SDL_Surface *image);
 // even the one its file carried. Returns what SDL_SetColorKey returns.
 int SetExactColorKey(SDL_Surface *image, Uint8 r, Uint8 g, Uint8 b, Uint32 flags);
 
-// Drops the key and the alpha that SDL_image takes from the file (a tRNS
+// Drops the key and the alpha that the picture reader takes from the file (a tRNS
 // chunk, an alpha channel), so the picture converts to an opaque one in its
 // stored colours.
 void DropOwnTransparency(SDL_Surface *image);

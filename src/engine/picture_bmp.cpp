@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/file_fields.h"
 #include "engine/picture_limits.h"
 
 namespace {
@@ -20,20 +21,17 @@ constexpr uint32_t INFO_HEADER_SIZES[] = {40, 52, 56, 64, 108, 124};
 constexpr size_t CORE_PALETTE_ENTRY = 3;
 constexpr size_t PALETTE_ENTRY = 4;
 
+// Where the fields lie in the info header: 16-bit in the core header,
+// 32-bit (the bit count 16-bit) in the others.
+constexpr size_t CORE_WIDTH_AT = 4, CORE_HEIGHT_AT = 6, CORE_BITS_AT = 10;
+constexpr size_t WIDTH_AT = 4, HEIGHT_AT = 8, BITS_AT = 14, COMPRESSION_AT = 16, COLOURS_USED_AT = 32;
+// Pixel rows are padded to whole 32-bit words.
+constexpr uint64_t ROW_ALIGN_BITS = 32;
+constexpr uint64_t ROW_ALIGN_BYTES = 4;
+
 enum Compression : uint32_t { PLAIN = 0, RLE8 = 1, RLE4 = 2, BITFIELDS = 3 };
-constexpr int BITS_PER_BYTE = 8;
 constexpr int PALETTE_MAX_BITS = 8;
 constexpr size_t MESSAGE_SIZE = 96;
-
-uint16_t ReadLittle16(const uint8_t *p)
-{
-    return uint16_t(p[0] | (p[1] << 8));
-}
-
-uint32_t ReadLittle32(const uint8_t *p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 bool IsInfoHeaderSize(uint32_t size)
 {
@@ -77,20 +75,20 @@ struct BmpHeader {
 BmpHeader ReadHeader(const uint8_t *bytes)
 {
     BmpHeader h;
-    h.pixelOffset = ReadLittle32(bytes + PIXEL_OFFSET_AT);
+    h.pixelOffset = LittleEndian32(bytes + PIXEL_OFFSET_AT);
     const uint8_t *info = bytes + FILE_HEADER_SIZE;
-    h.infoSize = ReadLittle32(info);
+    h.infoSize = LittleEndian32(info);
     if (h.infoSize == CORE_HEADER_SIZE) {
-        h.width = ReadLittle16(info + 4);
-        h.height = ReadLittle16(info + 6);
-        h.bits = ReadLittle16(info + 10);
+        h.width = LittleEndian16(info + CORE_WIDTH_AT);
+        h.height = LittleEndian16(info + CORE_HEIGHT_AT);
+        h.bits = LittleEndian16(info + CORE_BITS_AT);
         return h;
     }
-    h.width = int32_t(ReadLittle32(info + 4));
-    h.height = int32_t(ReadLittle32(info + 8));
-    h.bits = ReadLittle16(info + 14);
-    h.compression = ReadLittle32(info + 16);
-    h.coloursUsed = ReadLittle32(info + 32);
+    h.width = int32_t(LittleEndian32(info + WIDTH_AT));
+    h.height = int32_t(LittleEndian32(info + HEIGHT_AT));
+    h.bits = LittleEndian16(info + BITS_AT);
+    h.compression = LittleEndian32(info + COMPRESSION_AT);
+    h.coloursUsed = LittleEndian32(info + COLOURS_USED_AT);
     return h;
 }
 
@@ -107,7 +105,7 @@ std::string CheckStructure(const uint8_t *bytes, size_t size)
 {
     if (size < FILE_HEADER_SIZE + INFO_SIZE_BYTES)
         return "truncated BMP";
-    const uint32_t infoSize = ReadLittle32(bytes + FILE_HEADER_SIZE);
+    const uint32_t infoSize = LittleEndian32(bytes + FILE_HEADER_SIZE);
     if (!IsInfoHeaderSize(infoSize))
         return Describe("damaged BMP: a header of %llu bytes", infoSize);
     if (size < FILE_HEADER_SIZE + infoSize)
@@ -139,7 +137,7 @@ std::string CheckStructure(const uint8_t *bytes, size_t size)
     if (h.pixelOffset >= size)
         return "truncated BMP: the pixels lie past the end";
     if (h.compression == PLAIN || h.compression == BITFIELDS) {
-        const uint64_t rowBytes = (width * h.bits + 31) / 32 * 4;
+        const uint64_t rowBytes = (width * h.bits + ROW_ALIGN_BITS - 1) / ROW_ALIGN_BITS * ROW_ALIGN_BYTES;
         if (h.pixelOffset + rowBytes * height > size)
             return "truncated BMP";
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/file_fields.h"
 #include "engine/picture_limits.h"
 
 namespace {
@@ -20,14 +21,9 @@ constexpr int GREY_LEVELS = 256;
 constexpr int RGBA_CHANNELS = 4;
 constexpr size_t MESSAGE_SIZE = 160;
 
-uint32_t ReadBigEndian32(const uint8_t *p)
-{
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
 bool ChunkIs(const uint8_t *chunk, const char *type)
 {
-    return std::memcmp(chunk + CHUNK_TYPE_AT, type, 4) == 0;
+    return TagIs(chunk + CHUNK_TYPE_AT, type);
 }
 
 // The size of the picture's chunks from the signature to the end of IEND,
@@ -45,7 +41,7 @@ size_t CheckChunks(const uint8_t *bytes, size_t size, uint32_t &width, uint32_t 
             return 0;
         }
         const uint8_t *chunk = bytes + at;
-        const uint32_t length = ReadBigEndian32(chunk);
+        const uint32_t length = BigEndian32(chunk);
         if (length > MAX_CHUNK_LENGTH) {
             reason = "damaged PNG: a chunk length out of range";
             return 0;
@@ -59,8 +55,8 @@ size_t CheckChunks(const uint8_t *bytes, size_t size, uint32_t &width, uint32_t 
                 reason = "damaged PNG: no header";
                 return 0;
             }
-            width = ReadBigEndian32(chunk + CHUNK_DATA_AT);
-            height = ReadBigEndian32(chunk + CHUNK_DATA_AT + 4);
+            width = BigEndian32(chunk + CHUNK_DATA_AT);
+            height = BigEndian32(chunk + CHUNK_DATA_AT + 4);
         }
         sawImageData = sawImageData || ChunkIs(chunk, "IDAT");
         at += CHUNK_OVERHEAD + length;

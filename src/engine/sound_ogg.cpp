@@ -1,13 +1,14 @@
 #include "engine/sound_ogg.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/sound_bytes.h"
+#include <ogg/ogg.h>
+
+#include "engine/file_fields.h"
 #include "engine/sound_vorbis.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr size_t PAGE_CHECKSUM = 22;
 constexpr size_t PAGE_SEGMENTS = 26;
 constexpr uint8_t PAGE_STARTS_STREAM = 0x02;
 constexpr uint8_t LAST_LACING = 255; // a lacing value below this ends a packet
+constexpr size_t MAX_SEGMENTS = 255;
 // A page's sample position: -1 when no packet ends on it.
 constexpr int64_t NO_GRANULE = -1;
 // The Ogg Vorbis reader keeps a record per chained stream; a track has one.
@@ -33,44 +35,12 @@ constexpr size_t VORBIS_VERSION = 7;
 constexpr size_t VORBIS_CHANNELS = 11;
 constexpr size_t VORBIS_RATE = 12;
 
-constexpr uint32_t OGG_CRC_POLYNOMIAL = 0x04C11DB7;
-
-constexpr std::array<uint32_t, 256> MakeCrcTable()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t i = 0; i < 256; i++) {
-        uint32_t r = i << 24;
-        for (int bit = 0; bit < 8; bit++)
-            r = (r & 0x80000000u) ? (r << 1) ^ OGG_CRC_POLYNOMIAL : r << 1;
-        table[i] = r;
-    }
-    return table;
-}
-
-constexpr std::array<uint32_t, 256> CRC_TABLE = MakeCrcTable();
-
-uint32_t Checksum(uint32_t crc, const uint8_t *p, size_t n)
-{
-    for (size_t i = 0; i < n; i++)
-        crc = (crc << 8) ^ CRC_TABLE[((crc >> 24) ^ p[i]) & 0xFF];
-    return crc;
-}
-
 // One logical stream, from its first page on.
 struct Stream {
     uint32_t serial;
     uint32_t rate;
     int64_t lastGranule;
 };
-
-// The page's checksum, computed with its own checksum field as zeros.
-uint32_t PageChecksum(const uint8_t *page, size_t size)
-{
-    static const uint8_t zeros[4] = {0, 0, 0, 0};
-    uint32_t crc = Checksum(0, page, PAGE_CHECKSUM);
-    crc = Checksum(crc, zeros, sizeof(zeros));
-    return Checksum(crc, page + PAGE_CHECKSUM + 4, size - PAGE_CHECKSUM - 4);
-}
 
 // The stream's first packet must be a whole Vorbis identification header on
 // its first page.
@@ -87,12 +57,12 @@ std::string CheckVorbisHeader(const uint8_t *lacing, size_t segments, const uint
     static const uint8_t vorbisId[7] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
     if (packet < VORBIS_ID_BYTES || std::memcmp(body, vorbisId, sizeof(vorbisId)) != 0)
         return "OGG stream that is not Vorbis";
-    if (SoundLE32(body + VORBIS_VERSION) != 0)
+    if (LittleEndian32(body + VORBIS_VERSION) != 0)
         return "OGG Vorbis of an unknown version";
     std::string reason = ChannelRefusal("OGG", body[VORBIS_CHANNELS]);
     if (reason.empty())
-        reason = RateRefusal("OGG", SoundLE32(body + VORBIS_RATE), deviceRate);
-    stream.rate = SoundLE32(body + VORBIS_RATE);
+        reason = RateRefusal("OGG", LittleEndian32(body + VORBIS_RATE), deviceRate);
+    stream.rate = LittleEndian32(body + VORBIS_RATE);
     return reason;
 }
 
@@ -100,12 +70,22 @@ std::string CheckVorbisHeader(const uint8_t *lacing, size_t segments, const uint
 
 uint32_t OggPageChecksum(const uint8_t *page, size_t size)
 {
-    return Checksum(0, page, size);
+    // The library writes the field as it computes: it works on a copy of the header.
+    const size_t headerBytes = PAGE_HEADER_BYTES + page[PAGE_SEGMENTS];
+    uint8_t header[PAGE_HEADER_BYTES + MAX_SEGMENTS];
+    std::memcpy(header, page, headerBytes);
+    ogg_page og{};
+    og.header = header;
+    og.header_len = static_cast<long>(headerBytes);
+    og.body = const_cast<unsigned char *>(page + headerBytes); // only read
+    og.body_len = static_cast<long>(size - headerBytes);
+    ogg_page_checksum_set(&og);
+    return LittleEndian32(header + PAGE_CHECKSUM);
 }
 
 bool LooksLikeOgg(const uint8_t *data, size_t size)
 {
-    return size >= 4 && SoundTagIs(data, "OggS");
+    return size >= 4 && TagIs(data, "OggS");
 }
 
 bool CheckOgg(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRate, std::string &reason)
@@ -120,7 +100,7 @@ bool CheckOgg(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRat
         const size_t left = size - pos;
         if (left < PAGE_HEADER_BYTES)
             return reason = "truncated OGG", false;
-        if (!SoundTagIs(page, "OggS") || page[PAGE_VERSION] != 0)
+        if (!TagIs(page, "OggS") || page[PAGE_VERSION] != 0)
             return reason = "damaged OGG page", false;
         const size_t segments = page[PAGE_SEGMENTS];
         if (left < PAGE_HEADER_BYTES + segments)
@@ -134,13 +114,13 @@ bool CheckOgg(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRat
             return reason = "truncated OGG", false;
         // The Ogg library drops a page whose checksum is wrong and searches
         // for the next inside it, where a page never checked here could hide.
-        if (PageChecksum(page, pageBytes) != SoundLE32(page + PAGE_CHECKSUM))
+        if (OggPageChecksum(page, pageBytes) != LittleEndian32(page + PAGE_CHECKSUM))
             return reason = "damaged OGG page", false;
 
-        const int64_t granule = static_cast<int64_t>(SoundLE64(page + PAGE_GRANULE));
+        const int64_t granule = static_cast<int64_t>(LittleEndian64(page + PAGE_GRANULE));
         if (granule < NO_GRANULE)
             return reason = "damaged OGG page", false;
-        const uint32_t serial = SoundLE32(page + PAGE_SERIAL);
+        const uint32_t serial = LittleEndian32(page + PAGE_SERIAL);
         if (page[PAGE_FLAGS] & PAGE_STARTS_STREAM) {
             Stream stream{serial, 0, 0};
             reason = CheckVorbisHeader(lacing, segments, lacing + segments, deviceRate, stream);

@@ -20,5 +20,6 @@ bool LooksLikeOgg(const uint8_t *data, size_t size);
 // why in a few words.
 bool CheckOgg(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRate, std::string &reason);
 
-// The Ogg checksum of a page of size bytes whose checksum field holds zeros.
+// The Ogg library's checksum of the whole page of size bytes (its header,
+// segment table included, and body), the checksum field counted as zeros.
 uint32_t OggPageChecksum(const uint8_t *page, size_t size);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/sound_bytes.h"
+#include "engine/file_fields.h"
 
 namespace {
 
@@ -62,22 +62,22 @@ struct WavFormat {
 // may lack its pad byte, as some writers leave it out.
 std::string FindChunks(const uint8_t *data, size_t size, Chunk &fmt, Chunk &pcm)
 {
-    const uint64_t formEnd = std::min<uint64_t>(CHUNK_HEADER_BYTES + uint64_t(SoundLE32(data + CHUNK_SIZE_OFFSET)), size);
+    const uint64_t formEnd = std::min<uint64_t>(CHUNK_HEADER_BYTES + uint64_t(LittleEndian32(data + CHUNK_SIZE_OFFSET)), size);
     uint64_t pos = RIFF_HEADER_BYTES;
     while (pos < formEnd) {
         if (formEnd - pos < CHUNK_HEADER_BYTES)
             return "truncated WAV";
         const uint8_t *header = data + pos;
         const uint64_t body = pos + CHUNK_HEADER_BYTES;
-        const uint32_t length = SoundLE32(header + CHUNK_SIZE_OFFSET);
+        const uint32_t length = LittleEndian32(header + CHUNK_SIZE_OFFSET);
         if (body + length > formEnd)
             return "truncated WAV";
         const uint64_t next = body + length + (length & 1);
-        if (SoundTagIs(header, "fmt ")) {
+        if (TagIs(header, "fmt ")) {
             if (fmt.found)
                 return "WAV with two fmt chunks";
             fmt = {static_cast<size_t>(body), length, true};
-        } else if (SoundTagIs(header, "data") && !pcm.found) {
+        } else if (TagIs(header, "data") && !pcm.found) {
             pcm = {static_cast<size_t>(body), length, true};
         }
         pos = next;
@@ -130,11 +130,11 @@ std::string ReadFormat(const uint8_t *fmt, uint32_t length, SoundUse use, uint32
 {
     if (length < MIN_FMT_BYTES)
         return "WAV fmt chunk too short";
-    f.tag = SoundLE16(fmt);
-    f.channels = SoundLE16(fmt + FMT_CHANNELS);
-    f.rate = SoundLE32(fmt + FMT_RATE);
-    f.blockAlign = SoundLE16(fmt + FMT_BLOCK_ALIGN);
-    f.bits = SoundLE16(fmt + FMT_BITS);
+    f.tag = LittleEndian16(fmt);
+    f.channels = LittleEndian16(fmt + FMT_CHANNELS);
+    f.rate = LittleEndian32(fmt + FMT_RATE);
+    f.blockAlign = LittleEndian16(fmt + FMT_BLOCK_ALIGN);
+    f.bits = LittleEndian16(fmt + FMT_BITS);
 
     std::string reason = ChannelRefusal("WAV", f.channels);
     if (reason.empty())
@@ -159,9 +159,9 @@ std::string ReadFormat(const uint8_t *fmt, uint32_t length, SoundUse use, uint32
         return "ADPCM WAV with block align 0";
     if (length < (f.tag == WAVE_MS_ADPCM ? MS_FMT_BYTES : IMA_FMT_BYTES))
         return "ADPCM WAV fmt chunk too short";
-    f.samplesPerBlock = SoundLE16(fmt + FMT_SAMPLES_PER_BLOCK);
-    if (f.tag == WAVE_MS_ADPCM && SoundLE16(fmt + FMT_MS_COEFFICIENT_COUNT) != MS_COEFFICIENTS)
-        return Described("MS ADPCM WAV with %lu coefficients: 7 only", SoundLE16(fmt + FMT_MS_COEFFICIENT_COUNT));
+    f.samplesPerBlock = LittleEndian16(fmt + FMT_SAMPLES_PER_BLOCK);
+    if (f.tag == WAVE_MS_ADPCM && LittleEndian16(fmt + FMT_MS_COEFFICIENT_COUNT) != MS_COEFFICIENTS)
+        return Described("MS ADPCM WAV with %lu coefficients: 7 only", LittleEndian16(fmt + FMT_MS_COEFFICIENT_COUNT));
     return CheckAdpcmBlock(f);
 }
 
@@ -213,7 +213,7 @@ void PutChunk(std::vector<uint8_t> &out, const char *tag, const uint8_t *body, u
 
 bool LooksLikeWav(const uint8_t *data, size_t size)
 {
-    return size >= RIFF_HEADER_BYTES && SoundTagIs(data, "RIFF") && SoundTagIs(data + WAVE_TAG_OFFSET, "WAVE");
+    return size >= RIFF_HEADER_BYTES && TagIs(data, "RIFF") && TagIs(data + WAVE_TAG_OFFSET, "WAVE");
 }
 
 bool CheckWav(const uint8_t *data, size_t size, SoundUse use, uint32_t deviceRate, std::vector<uint8_t> &plain,

@@ -3,9 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-
 #include <string>
-
 
 #include "content/contentlists.h"
 #include "engine/gfx.h"
