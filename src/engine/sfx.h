@@ -31,7 +31,7 @@ class sfxSound
     ~sfxSound() {} // the sample stays with the mixer until the program ends
 
     // Loads a sample, freeing the one loaded before. Prints "load <path>..."
-    // and, when the file is refused or the mixer fails, " failed! (<why>)".
+    // and, when the file is refused or the mixer fails, " failed! <path>: <why>".
     bool init(const std::string &path);
     // Starts the sound once on a free channel; returns the channel or -1.
     int play();
