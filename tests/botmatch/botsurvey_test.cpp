@@ -131,10 +131,22 @@ TEST_F(BotSurvey, EveryFailureSaysWhereAndKeepsTheLogs)
 }
 
 // Two match processes hang, deaf to SIGTERM as a match that plays on is;
-// the survey is sent SIGTERM and must end them.
+// the survey is sent SIGTERM and must end them. A second SIGTERM comes while
+// it cleans up, every time: a kill function read from BASH_ENV sends it to
+// the survey just before its first kill -KILL, so that no match process has
+// been ended yet. Left to chance, a second signal hardly ever lands there; a
+// survey whose clean-up it cut short left both processes behind.
 TEST_F(BotSurvey, NoMatchProcessOutlivesAKilledSurvey)
 {
-    std::string script = "\"" + SURVEY + "\" >\"" + root + "/out\" 2>&1 & survey=$!\n" +
+    const std::string hook = root + "/second_signal.sh";
+    const std::string sent = root + "/second_signal_sent";
+    ASSERT_TRUE(testsupport::WriteFile(hook, "kill() {\n"
+                                             "  if [ \"$1\" = -KILL ] && [ ! -e \"" + sent + "\" ]; then\n"
+                                             "    : >\"" + sent + "\"; builtin kill -TERM $$\n"
+                                             "  fi\n"
+                                             "  builtin kill \"$@\"\n"
+                                             "}\n"));
+    std::string script = "BASH_ENV=\"" + hook + "\" \"" + SURVEY + "\" >\"" + root + "/out\" 2>&1 & survey=$!\n" +
                          "for i in $(seq 200); do\n"
                          "  [ \"$(cat \"" + root + "/pids\" 2>/dev/null | wc -l)\" -ge 2 ] && break; sleep 0.05\n"
                          "done\n"
@@ -150,6 +162,9 @@ TEST_F(BotSurvey, NoMatchProcessOutlivesAKilledSurvey)
     for (int pid; pids >> pid;)
         hung.push_back(pid);
     ASSERT_EQ(hung.size(), 2u) << testsupport::ReadFile(root + "/out");
+    // A clean-up that ended its processes some other way than kill -KILL
+    // would get no second signal, and the test would prove nothing of it.
+    EXPECT_TRUE(std::ifstream(sent).good()) << "the clean-up ran no kill -KILL";
     for (int pid : hung) {
         // Gone, or a zombie that nothing runs in any more.
         const std::string stat = testsupport::ReadFile("/proc/" + std::to_string(pid) + "/stat");
@@ -167,10 +182,9 @@ TEST_F(BotSurvey, NoMatchProcessOutlivesAKilledSurvey)
 // moment between a process's start and its record is short, so the survey
 // is stopped many times. SIGTERM, SIGINT and SIGHUP then keep coming every
 // few milliseconds until the survey has ended, as from someone pressing
-// Ctrl+C again, so that some land while it cleans up. A survey that killed
-// only the processes it had recorded left one behind in about a third of
-// the tries; one whose clean-up a second signal cut short, in about one in
-// five.
+// Ctrl+C again. A survey that killed only the processes it had recorded
+// left one behind in about a third of the tries. These signals seldom land
+// inside the clean-up; the test above puts one there every time.
 TEST_F(BotSurvey, NoMatchProcessOutlivesASurveyStoppedAtAnyMoment)
 {
     // Every process the survey starts carries the try's marker in its
