@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/gfx.h"
-#include "engine/gfx_imagefile.h"
+#include "engine/gfx_bmporder.h"
 
 int16_t numcolors = 0;
 uint8_t *colorcodes[COLOR_BYTES];
@@ -56,7 +56,7 @@ bool gfx_loadpalettefile(const std::string &path)
 {
     gfx_freepalette();
 
-    SDL_Surface *image = LoadImageFile(path);
+    SDL_Surface *image = LoadImageFileInBmpByteOrder(path);
     if (!image) {
         printf("Couldn't load color palette: %s: %s\n", path.c_str(), SDL_GetError());
         return false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/gfx.h"
-#include "engine/gfx_imagefile.h"
+#include "engine/gfx_bmporder.h"
 #include "engine/path.h"
 
 namespace {
@@ -136,7 +136,7 @@ bool BuildSlot(gfxSprite *slot, SDL_Surface *sheet, int16_t frame, uint8_t keyR,
 // picture of another size is simply not a sheet.
 SDL_Surface *LoadSheet(const std::string &path)
 {
-    SDL_Surface *sheet = LoadImageFile(path);
+    SDL_Surface *sheet = LoadImageFileInBmpByteOrder(path);
     if (!sheet) {
         if (File_Exists(path))
             printf(" ERROR: Couldn't load skin %s: %s\n", path.c_str(), SDL_GetError());

@@ -1,4 +1,5 @@
-// Team colour palettes and skin frames built from generated 24-bit BMPs.
+// Team colour palettes and skin frames built from generated 24-bit BMPs, and
+// our own skins and palette saved as PNG content under their BMP names.
 
 #include <string>
 #include <vector>
@@ -6,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx.h"
+#include "engine/path.h"
 #include "gfx_test_util.h"
+#include "support/png_files.h"
 
 namespace {
 
@@ -309,6 +312,72 @@ TEST_F(SkinTest, RefusedSheetsBuildNothingAndSayNothing)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         for (int s = 0; s < SKIN_SLOTS; s++)
             EXPECT_EQ(sprites[s].getSurface(), nullptr);
+    }
+}
+
+// The picture's pixels as a 24-bit PNG stores them (red first).
+testsupport::PngPicture AsRgbPng(SDL_Surface *picture)
+{
+    testsupport::PngPicture png;
+    png.kind = testsupport::PngPicture::Rgb;
+    png.width = picture->w;
+    png.height = picture->h;
+    for (const RGB &c : gfxtest::AllPixels(picture))
+        png.pixels.insert(png.pixels.end(), {c.r, c.g, c.b});
+    return png;
+}
+
+// Every pixel of the ten frames of a full skin.
+std::vector<RGB> FramePixels(gfxSprite *sprites)
+{
+    std::vector<RGB> all;
+    for (int s = 0; s < SKIN_SLOTS; s++) {
+        const std::vector<RGB> slot = gfxtest::AllPixels(sprites[s].getSurface());
+        all.insert(all.end(), slot.begin(), slot.end());
+    }
+    return all;
+}
+
+// A skin or palette saved as a 24-bit PNG under its .bmp name is offered as
+// a skin, and its team colours must be those of the BMP: colours are matched
+// as stored bytes, and a PNG stores red where a BMP stores blue.
+TEST_F(SkinTest, SheetAndPaletteAsPngContentGiveTheBmpsFrames)
+{
+    const std::string bmpSheet = "data/gfx/skins/brawlbit_Knight.bmp";
+    const std::string bmpPalette = convertPath("gfx/packs/palette.bmp", convertPath("gfx/packs/Classic"));
+    const std::string pngSheet = folder.File("brawlbit_Knight.bmp");
+    const std::string pngPalette = folder.File("palette.bmp");
+    for (const auto &copy : {std::make_pair(bmpSheet, pngSheet), std::make_pair(bmpPalette, pngPalette)}) {
+        SDL_Surface *bmp = SDL_LoadBMP(copy.first.c_str());
+        ASSERT_NE(bmp, nullptr) << copy.first << ": " << SDL_GetError();
+        ASSERT_EQ(bmp->format->BitsPerPixel, 24) << copy.first;
+        ASSERT_TRUE(testsupport::WritePngFile(copy.second, AsRgbPng(bmp)));
+        SDL_FreeSurface(bmp);
+    }
+
+    const struct {
+        const char *what;
+        std::string sheet, palette;
+    } kinds[] = {
+        {"PNG sheet, BMP palette", pngSheet, bmpPalette},
+        {"BMP sheet, PNG palette", bmpSheet, pngPalette},
+        {"PNG sheet, PNG palette", pngSheet, pngPalette},
+    };
+    for (int16_t scheme = 0; scheme < NUM_COLOR_SCHEMES; scheme++) {
+        ASSERT_TRUE(LoadPalette(bmpPalette));
+        ASSERT_TRUE(gfx_createfullskin(frames, bmpSheet, 255, 0, 255, scheme));
+        const std::vector<RGB> want = FramePixels(sprites);
+        for (const auto &k : kinds) {
+            SCOPED_TRACE(std::string(k.what) + ", scheme " + std::to_string(scheme));
+            ASSERT_TRUE(LoadPalette(k.palette)) << lastOutput;
+            ASSERT_TRUE(gfx_createfullskin(frames, k.sheet, 255, 0, 255, scheme));
+            const std::vector<RGB> got = FramePixels(sprites);
+            ASSERT_EQ(got.size(), want.size());
+            size_t differing = 0;
+            for (size_t i = 0; i < got.size(); i++)
+                differing += got[i] != want[i];
+            EXPECT_EQ(differing, 0u) << "of " << got.size() << " frame pixels";
+        }
     }
 }
 
