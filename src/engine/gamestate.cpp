@@ -45,6 +45,19 @@ float CapSideVelocity(float v)
     return v;
 }
 
+SoundSettings DefaultSoundSettings()
+{
+    return SoundSettings{true, true, FULL_VOLUME, FULL_VOLUME};
+}
+
+void SetSoundSettings(SharedGameState &s, const SoundSettings &sound)
+{
+    s.soundOn = sound.soundOn;
+    s.musicOn = sound.musicOn;
+    s.soundVolume = sound.soundVolume;
+    s.musicVolume = sound.musicVolume;
+}
+
 void SetGameStateDefaults(SharedGameState &s, int filterCount, CGameMode *firstMode)
 {
     s.playerControl[0] = playercontrol_human;
@@ -53,10 +66,7 @@ void SetGameStateDefaults(SharedGameState &s, int filterCount, CGameMode *firstM
     s.playerControl[3] = playercontrol_none;
     s.showFrameRate = false;
     s.frameDelayMs = DEFAULT_FRAME_DELAY_MS;
-    s.soundOn = true;
-    s.musicOn = true;
-    s.soundVolume = FULL_VOLUME;
-    s.musicVolume = FULL_VOLUME;
+    SetSoundSettings(s, DefaultSoundSettings());
     s.fullscreen = 1;
     s.gameState = gamestate_menu;
     s.gameMode = firstMode;

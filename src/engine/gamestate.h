@@ -194,6 +194,18 @@ class SharedGameState
 // filterCount + 8 entries. gameModes is the first menu mode (or null).
 void SetGameStateDefaults(SharedGameState &state, int filterCount, CGameMode *firstMode);
 
+// The sound and music switches and volumes, as the player sets them.
+struct SoundSettings {
+    bool soundOn;
+    bool musicOn;
+    int16_t soundVolume;
+    int16_t musicVolume;
+};
+
+// Those of a first start: sound and music on at full volume.
+SoundSettings DefaultSoundSettings();
+void SetSoundSettings(SharedGameState &state, const SoundSettings &sound);
+
 // One player per team: the arrangement of a fresh start and of a damaged
 // settings file.
 void SetDefaultTeams(int16_t sizes[NUM_TEAMS], int16_t members[NUM_TEAMS][MAX_TEAM_MEMBERS]);

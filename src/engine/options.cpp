@@ -80,6 +80,27 @@ void ReadInputConfiguration(Reader &r, InputConfiguration &c)
             c.keys[set][k] = r.i16();
 }
 
+constexpr size_t VERSION_BYTES = NUM_VERSION_PARTS * sizeof(int16_t);
+constexpr size_t SETTINGS_BLOCK_AT = VERSION_BYTES;
+
+// Whether data starts a whole record of this version.
+OptionsReadResult CheckRecordHead(const uint8_t *data, size_t size)
+{
+    if (!data || size < VERSION_BYTES)
+        return OptionsReadResult::tooShort;
+
+    Reader r(data);
+    for (int i = 0; i < NUM_VERSION_PARTS; i++)
+        if (r.i16() != g_iVersion[i])
+            return OptionsReadResult::wrongVersion;
+
+    // A file cut short is refused as a whole: no member takes a value that
+    // is not in the file.
+    if (size < OPTIONS_FILE_SIZE)
+        return OptionsReadResult::tooShort;
+    return OptionsReadResult::ok;
+}
+
 } // namespace
 
 std::string OptionsFilePath()
@@ -177,23 +198,38 @@ std::vector<uint8_t> EncodeOptions(const SharedGameState &s, const OptionsMenuVa
     return out;
 }
 
+bool DecodeSoundSettings(const uint8_t *data, size_t size, SoundSettings &sound)
+{
+    if (CheckRecordHead(data, size) != OptionsReadResult::ok)
+        return false;
+    const uint8_t *block = data + SETTINGS_BLOCK_AT;
+    sound.soundOn = block[sb_soundOn] != 0;
+    sound.musicOn = block[sb_musicOn] != 0;
+    sound.soundVolume = block[sb_soundVolume];
+    sound.musicVolume = block[sb_musicVolume];
+    return true;
+}
+
+void EncodeSoundSettings(const SoundSettings &sound, std::vector<uint8_t> &record)
+{
+    if (record.size() < OPTIONS_FILE_SIZE)
+        return;
+    uint8_t *block = record.data() + SETTINGS_BLOCK_AT;
+    block[sb_soundOn] = sound.soundOn;
+    block[sb_musicOn] = sound.musicOn;
+    block[sb_soundVolume] = static_cast<uint8_t>(sound.soundVolume);
+    block[sb_musicVolume] = static_cast<uint8_t>(sound.musicVolume);
+}
+
 OptionsReadResult DecodeOptions(const uint8_t *data, size_t size, SharedGameState &s,
                                 CGameMode *const *modes, int16_t joystickCount,
                                 OptionsListIndices &lists)
 {
-    if (!data || size < NUM_VERSION_PARTS * sizeof(int16_t))
-        return OptionsReadResult::tooShort;
+    const OptionsReadResult head = CheckRecordHead(data, size);
+    if (head != OptionsReadResult::ok)
+        return head;
 
-    Reader r(data);
-    for (int i = 0; i < NUM_VERSION_PARTS; i++)
-        if (r.i16() != g_iVersion[i])
-            return OptionsReadResult::wrongVersion;
-
-    // A file cut short is refused as a whole: no member takes a value that
-    // is not in the file.
-    if (size < OPTIONS_FILE_SIZE)
-        return OptionsReadResult::tooShort;
-
+    Reader r(data + VERSION_BYTES);
     uint8_t block[OPTIONS_SETTINGS_BLOCK_SIZE];
     r.raw(block, sizeof(block));
     s.spawnStyle = block[sb_spawnStyle];

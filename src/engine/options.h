@@ -54,6 +54,12 @@ OptionsReadResult DecodeOptions(const uint8_t *data, size_t size, SharedGameStat
                                 CGameMode *const *modes, int16_t joystickCount,
                                 OptionsListIndices &lists);
 
+// The sound settings of a whole record of this version, into sound; false
+// (sound untouched) for anything else.
+bool DecodeSoundSettings(const uint8_t *data, size_t size, SoundSettings &sound);
+// Puts sound into a whole record of this version, as EncodeOptions made it.
+void EncodeSoundSettings(const SoundSettings &sound, std::vector<uint8_t> &record);
+
 // Reads the bytes of the options file; false when it cannot be opened.
 bool ReadOptionsFileBytes(const std::string &path, std::vector<uint8_t> &bytes);
 
@@ -67,4 +73,8 @@ bool WriteOptionsFileBytes(const std::string &path, const std::vector<uint8_t> &
 bool ReadGameOptions();
 // Writes options.bin from game_values, the given menu values and the
 // current entries of the content lists. No message on failure.
+// While sound is unavailable this run plays silent with sound and music
+// switched off; the file keeps the sound settings it held (the defaults
+// when it held none), so the next start with working audio sounds as the
+// player left it.
 bool WriteGameOptions(const OptionsMenuValues &menu);

@@ -68,5 +68,16 @@ bool ReadGameOptions()
 
 bool WriteGameOptions(const OptionsMenuValues &menu)
 {
-    return WriteOptionsFileBytes(OptionsFilePath(), EncodeOptions(game_values, menu, CurrentListIndices()));
+    const std::string path = OptionsFilePath();
+    std::vector<uint8_t> record = EncodeOptions(game_values, menu, CurrentListIndices());
+    if (!game_values.soundAvailable) {
+        // Sound is off only because it cannot play in this run (no audio
+        // device, a sound pack that did not load).
+        SoundSettings kept = DefaultSoundSettings();
+        std::vector<uint8_t> stored;
+        if (ReadOptionsFileBytes(path, stored))
+            DecodeSoundSettings(stored.data(), stored.size(), kept);
+        EncodeSoundSettings(kept, record);
+    }
+    return WriteOptionsFileBytes(path, record);
 }

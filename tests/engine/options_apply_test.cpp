@@ -226,4 +226,50 @@ TEST_F(OptionsAtStartUp, UnwritableFolderSavesNothingAndSaysNothing)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
+TEST_F(OptionsAtStartUp, WithoutSoundTheSavedSoundSettingsStay)
+{
+    OptionsMenuValues menu{};
+    std::memcpy(menu.teamSizes, game_values.teamSizes, sizeof(menu.teamSizes));
+    std::memcpy(menu.teamMembers, game_values.teamMembers, sizeof(menu.teamMembers));
+    const SoundSettings players = {true, false, 96, 40};
+    SetSoundSettings(game_values, players);
+    const std::string playersFile = DefaultFile();
+    std::string otherVersion = playersFile;
+    PutI16(otherVersion, 6, 1);
+
+    const SoundSettings silent = {false, false, 0, 0}; // as a run without sound sets them
+    struct Case {
+        const char *what;
+        bool soundAvailable;
+        const std::string *file; // null: no file
+        SoundSettings saved;
+    } cases[] = {
+        {"no sound: the file's settings", false, &playersFile, players},
+        {"no sound, no file: the defaults", false, nullptr, DefaultSoundSettings()},
+        {"no sound, a file of another version: the defaults", false, &otherVersion, DefaultSoundSettings()},
+        {"sound: the settings of the run", true, &playersFile, silent},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = home + "/options.bin";
+        unlink(path.c_str());
+        if (c.file)
+            ASSERT_TRUE(testsupport::WriteFile(path, *c.file));
+        game_values.soundAvailable = c.soundAvailable;
+        SetSoundSettings(game_values, silent);
+        game_values.fullscreen = 0; // the rest is the run's
+
+        ASSERT_TRUE(WriteGameOptions(menu));
+        const std::string written = testsupport::ReadFile(path);
+        SoundSettings got{};
+        ASSERT_TRUE(DecodeSoundSettings(reinterpret_cast<const uint8_t *>(written.data()), written.size(), got));
+        EXPECT_EQ(got.soundOn, c.saved.soundOn);
+        EXPECT_EQ(got.musicOn, c.saved.musicOn);
+        EXPECT_EQ(got.soundVolume, c.saved.soundVolume);
+        EXPECT_EQ(got.musicVolume, c.saved.musicVolume);
+        EXPECT_EQ(written[FULLSCREEN_AT], 0);
+    }
+    game_values.soundAvailable = false;
+}
+
 } // namespace
