@@ -14,8 +14,8 @@
 #include <SDL_mixer.h>
 
 #include "engine/sfx.h"
-#include "engine/sound_ogg.h"
 #include "fuzz_support.h"
+#include "support/ogg_pages.h"
 
 namespace fuzz {
 
@@ -41,30 +41,17 @@ inline void StartAudio()
     Mix_SetPostMix(CountMix, nullptr);
 }
 
-// Ogg pages carry a checksum, so nearly every change the fuzzer makes
-// inside one would only ever meet the loader's refusal of a damaged page.
-// Giving each whole page its right checksum lets the changes reach the
-// Vorbis reader behind the check.
+// Gives every whole page at the start of the input its right checksum, so
+// the fuzzer's changes inside a page reach the Vorbis reader.
 inline void SealOggPages(std::vector<uint8_t> &bytes)
 {
-    constexpr size_t HEADER = 27;
-    constexpr size_t SEGMENTS = 26;
-    constexpr size_t CHECKSUM = 22;
     size_t pos = 0;
-    while (bytes.size() - pos >= HEADER && std::string(bytes.begin() + pos, bytes.begin() + pos + 4) == "OggS") {
-        const size_t segments = bytes[pos + SEGMENTS];
-        if (bytes.size() - pos < HEADER + segments)
+    while (bytes.size() - pos >= testsupport::OGG_PAGE_HEADER &&
+           std::string(bytes.begin() + long(pos), bytes.begin() + long(pos) + 4) == "OggS") {
+        const size_t size = testsupport::OggPageSize(bytes.data() + pos, bytes.size() - pos);
+        if (size == 0)
             return;
-        size_t size = HEADER + segments;
-        for (size_t s = 0; s < segments; s++)
-            size += bytes[pos + HEADER + s];
-        if (bytes.size() - pos < size)
-            return;
-        for (size_t i = 0; i < 4; i++)
-            bytes[pos + CHECKSUM + i] = 0;
-        const uint32_t crc = OggPageChecksum(bytes.data() + pos, size);
-        for (size_t i = 0; i < 4; i++)
-            bytes[pos + CHECKSUM + i] = static_cast<uint8_t>(crc >> (8 * i));
+        testsupport::SealOggPage(bytes.data() + pos, size);
         pos += size;
     }
 }

@@ -296,12 +296,10 @@ sfxMusic::sfxMusic() : music(nullptr), paused(false), loaded(false), trackBytes(
 {
 }
 
-sfxMusic::~sfxMusic()
-{
-    // Like the music itself, bytes the mixer may still read stay.
-    if (!music)
-        delete trackBytes;
-}
+// Nothing is freed: a track still loaded keeps its bytes, like the music
+// itself, and a track not loaded holds none (load and freeTrack drop them
+// with the music).
+sfxMusic::~sfxMusic() = default;
 
 void sfxMusic::freeTrack()
 {

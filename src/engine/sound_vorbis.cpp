@@ -25,8 +25,6 @@ VorbisSetupCheck::~VorbisSetupCheck()
 
 bool VorbisSetupCheck::feed(const uint8_t *page, size_t headerBytes, size_t bodyBytes, std::string &reason)
 {
-    if (complete())
-        return true;
     // The Ogg library only reads the page through these pointers.
     ogg_page og{};
     og.header = const_cast<unsigned char *>(page);
@@ -55,7 +53,6 @@ bool VorbisSetupCheck::feed(const uint8_t *page, size_t headerBytes, size_t body
     vorbis_dsp_clear(&decoder);
     if (!ready) {
         reason = "OGG with a damaged Vorbis setup";
-        headers = 0;
         return false;
     }
     return true;

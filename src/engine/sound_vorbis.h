@@ -19,10 +19,11 @@ class VorbisSetupCheck
     VorbisSetupCheck &operator=(const VorbisSetupCheck &) = delete;
 
     // Takes the next whole page of the stream (structure and checksum
-    // already checked) until the headers are complete. False with reason
-    // when they cannot set up a decoder.
+    // already checked) while the headers are not complete. False with
+    // reason when they cannot set up a decoder; the check is then over.
     bool feed(const uint8_t *page, size_t headerBytes, size_t bodyBytes, std::string &reason);
-    // Whether all three headers came and set up a decoder.
+    // Whether all three headers came; after a feed that did not refuse
+    // them, they also set up a decoder.
     bool complete() const { return headers == VORBIS_HEADERS; }
 
   private:

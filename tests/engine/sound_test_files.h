@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/sfx_test_wav.h"
-#include "engine/sound_ogg.h"
+#include "support/ogg_pages.h"
 
 namespace soundtest {
 
@@ -132,38 +132,30 @@ inline std::string MsBlocks(int blocks, uint8_t predictor = 0)
 
 // ---- Ogg ----
 
-constexpr size_t OGG_PAGE_HEADER = 27;
-constexpr size_t OGG_CHECKSUM = 22;
+using testsupport::OGG_PAGE_HEADER;
 constexpr size_t VORBIS_CHANNELS = 11;
 constexpr size_t VORBIS_RATE = 12;
+
+inline const uint8_t *OggBytes(const std::string &ogg, size_t at)
+{
+    return reinterpret_cast<const uint8_t *>(ogg.data()) + at;
+}
 
 // Gives the page of the Ogg file at offset `page` a new checksum after an
 // edit.
 inline void Reseal(std::string &ogg, size_t page)
 {
-    const auto *p = reinterpret_cast<const uint8_t *>(ogg.data() + page);
-    const size_t segments = p[26];
-    size_t size = OGG_PAGE_HEADER + segments;
-    for (size_t s = 0; s < segments; s++)
-        size += p[OGG_PAGE_HEADER + s];
-    for (size_t i = 0; i < 4; i++)
-        ogg[page + OGG_CHECKSUM + i] = 0;
-    std::string crc;
-    PutLE(crc, OggPageChecksum(p, size), 4);
-    ogg.replace(page + OGG_CHECKSUM, 4, crc);
+    const size_t size = testsupport::OggPageSize(OggBytes(ogg, page), ogg.size() - page);
+    testsupport::SealOggPage(reinterpret_cast<uint8_t *>(&ogg[page]), size);
 }
 
-// Where each page of the Ogg file starts.
+// Where each whole page of the Ogg file starts.
 inline std::vector<size_t> PageOffsets(const std::string &ogg)
 {
     std::vector<size_t> offsets;
     size_t pos = 0;
-    while (pos + OGG_PAGE_HEADER <= ogg.size()) {
+    while (const size_t size = testsupport::OggPageSize(OggBytes(ogg, pos), ogg.size() - pos)) {
         offsets.push_back(pos);
-        const size_t segments = static_cast<uint8_t>(ogg[pos + 26]);
-        size_t size = OGG_PAGE_HEADER + segments;
-        for (size_t s = 0; s < segments; s++)
-            size += static_cast<uint8_t>(ogg[pos + OGG_PAGE_HEADER + s]);
         pos += size;
     }
     return offsets;
@@ -192,7 +184,7 @@ inline std::string WithByteResealed(std::string ogg, size_t at, uint8_t value)
 // The offset of the Vorbis identification header on the file's first page.
 inline size_t VorbisHeader(const std::string &ogg)
 {
-    return OGG_PAGE_HEADER + static_cast<uint8_t>(ogg[26]);
+    return OGG_PAGE_HEADER + static_cast<uint8_t>(ogg[testsupport::OGG_SEGMENT_COUNT_AT]);
 }
 
 // The Ogg file with its first stream's channel count or rate changed.
