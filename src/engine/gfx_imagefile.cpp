@@ -22,7 +22,7 @@ SDL_Surface *Refuse(const std::string &reason)
 std::string CheckDecoded(const SDL_Surface *picture)
 {
     if (picture->w <= 0 || picture->h <= 0)
-        return "picture with no width or height";
+        return PICTURE_WITHOUT_PIXELS;
     if (picture->format->BitsPerPixel == PALETTE_BITS && !picture->format->palette)
         return "8-bit picture without a palette";
     return std::string();

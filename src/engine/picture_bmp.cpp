@@ -2,10 +2,10 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/file_fields.h"
+#include "engine/formatted_text.h"
 #include "engine/picture_limits.h"
 
 namespace {
@@ -31,7 +31,6 @@ constexpr uint64_t ROW_ALIGN_BYTES = 4;
 
 enum Compression : uint32_t { PLAIN = 0, RLE8 = 1, RLE4 = 2, BITFIELDS = 3 };
 constexpr int PALETTE_MAX_BITS = 8;
-constexpr size_t MESSAGE_SIZE = 96;
 
 bool IsInfoHeaderSize(uint32_t size)
 {
@@ -92,13 +91,6 @@ BmpHeader ReadHeader(const uint8_t *bytes)
     return h;
 }
 
-std::string Describe(const char *format, uint64_t value)
-{
-    char text[MESSAGE_SIZE];
-    std::snprintf(text, sizeof(text), format, static_cast<unsigned long long>(value));
-    return text;
-}
-
 // Empty when everything the decoder reads lies inside the file and the
 // picture is one it can make; else why not.
 std::string CheckStructure(const uint8_t *bytes, size_t size)
@@ -107,7 +99,7 @@ std::string CheckStructure(const uint8_t *bytes, size_t size)
         return "truncated BMP";
     const uint32_t infoSize = LittleEndian32(bytes + FILE_HEADER_SIZE);
     if (!IsInfoHeaderSize(infoSize))
-        return Describe("damaged BMP: a header of %llu bytes", infoSize);
+        return FormattedText("damaged BMP: a header of %lu bytes", static_cast<unsigned long>(infoSize));
     if (size < FILE_HEADER_SIZE + infoSize)
         return "truncated BMP";
     const BmpHeader h = ReadHeader(bytes);
@@ -116,11 +108,11 @@ std::string CheckStructure(const uint8_t *bytes, size_t size)
     const uint64_t width = uint64_t(h.width);
     const uint64_t height = uint64_t(std::llabs(h.height));
     if (width == 0 || height == 0)
-        return "picture with no width or height";
+        return PICTURE_WITHOUT_PIXELS;
     if (!PictureSizeAllowed(width, height))
         return PictureTooLarge(width, height);
     if (!IsBitCount(h.bits))
-        return Describe("damaged BMP: %llu bits a pixel", h.bits);
+        return FormattedText("damaged BMP: %lu bits a pixel", static_cast<unsigned long>(h.bits));
     if (!CompressionFits(h.compression, h.bits))
         return "unsupported BMP compression";
 
@@ -128,7 +120,7 @@ std::string CheckStructure(const uint8_t *bytes, size_t size)
     if (h.bits <= PALETTE_MAX_BITS) {
         const uint64_t capacity = uint64_t(1) << h.bits;
         if (h.coloursUsed > capacity)
-            return Describe("damaged BMP: %llu palette colours", h.coloursUsed);
+            return FormattedText("damaged BMP: %lu palette colours", static_cast<unsigned long>(h.coloursUsed));
         const uint64_t colours = h.coloursUsed ? h.coloursUsed : capacity;
         paletteEnd += colours * (infoSize == CORE_HEADER_SIZE ? CORE_PALETTE_ENTRY : PALETTE_ENTRY);
         if (paletteEnd > size)

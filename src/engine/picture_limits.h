@@ -7,8 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+
+#include "engine/formatted_text.h"
 
 constexpr size_t MAX_PICTURE_FILE_BYTES = size_t(64) << 20;
 constexpr uint32_t MAX_PICTURE_SIDE = 16384;
@@ -22,11 +23,13 @@ constexpr bool PictureSizeAllowed(uint64_t width, uint64_t height)
            width * height <= MAX_PICTURE_PIXELS;
 }
 
+// The reason given for a picture without pixels, whether its file says so
+// or its decoder makes one.
+constexpr const char *PICTURE_WITHOUT_PIXELS = "picture with no width or height";
+
 // The reason given for a picture over the limits.
 inline std::string PictureTooLarge(uint64_t width, uint64_t height)
 {
-    char text[80];
-    std::snprintf(text, sizeof(text), "picture too large (%llu x %llu)", static_cast<unsigned long long>(width),
-                  static_cast<unsigned long long>(height));
-    return text;
+    return FormattedText("picture too large (%llu x %llu)", static_cast<unsigned long long>(width),
+                         static_cast<unsigned long long>(height));
 }

@@ -266,7 +266,7 @@ SDL_Surface *ReadPngPicture(const uint8_t *bytes, size_t size, std::string &reas
     if (end == 0)
         return nullptr;
     if (width == 0 || height == 0) {
-        reason = "picture with no width or height";
+        reason = PICTURE_WITHOUT_PIXELS;
         return nullptr;
     }
     if (!PictureSizeAllowed(width, height)) {

@@ -1,9 +1,9 @@
 #include "engine/sound_wav.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/file_fields.h"
+#include "engine/formatted_text.h"
 
 namespace {
 
@@ -91,20 +91,6 @@ std::string FindChunks(const uint8_t *data, size_t size, Chunk &fmt, Chunk &pcm)
     return std::string();
 }
 
-std::string Described(const char *pattern, unsigned long value)
-{
-    char text[80];
-    std::snprintf(text, sizeof(text), pattern, value);
-    return text;
-}
-
-std::string Described(const char *pattern, unsigned long first, unsigned long second)
-{
-    char text[96];
-    std::snprintf(text, sizeof(text), pattern, first, second);
-    return text;
-}
-
 // The block layout the ADPCM decoders assume: they walk each block as its
 // samples per block say and size their output as whole blocks times that,
 // so both numbers must describe the same block.
@@ -122,7 +108,8 @@ std::string CheckAdpcmBlock(const WavFormat &f)
                    IMA_HEADER_BYTES * channels + (spb - IMA_HEADER_SAMPLES) / IMA_WORD_SAMPLES * IMA_WORD_BYTES * channels;
     }
     if (!fits)
-        return Described("ADPCM WAV with %lu samples per block of %lu bytes", spb, f.blockAlign);
+        return FormattedText("ADPCM WAV with %lu samples per block of %lu bytes", static_cast<unsigned long>(spb),
+                             static_cast<unsigned long>(f.blockAlign));
     return std::string();
 }
 
@@ -144,24 +131,26 @@ std::string ReadFormat(const uint8_t *fmt, uint32_t length, SoundUse use, uint32
 
     if (f.tag == WAVE_PCM) {
         if (f.bits != 8 && f.bits != 16)
-            return Described("%lu-bit WAV: 8 or 16 bits only", f.bits);
+            return FormattedText("%lu-bit WAV: 8 or 16 bits only", static_cast<unsigned long>(f.bits));
         return std::string();
     }
     const bool adpcm = f.tag == WAVE_MS_ADPCM || f.tag == WAVE_IMA_ADPCM;
     if (!adpcm)
-        return Described(use == SoundUse::music ? "WAV encoding 0x%04lx: PCM only" : "WAV encoding 0x%04lx: PCM or ADPCM only",
-                         f.tag);
+        return FormattedText(use == SoundUse::music ? "WAV encoding 0x%04lx: PCM only"
+                                                    : "WAV encoding 0x%04lx: PCM or ADPCM only",
+                             static_cast<unsigned long>(f.tag));
     if (use == SoundUse::music)
         return "ADPCM WAV: music is PCM only";
     if (f.bits != ADPCM_BITS)
-        return Described("%lu-bit ADPCM WAV: 4 bits only", f.bits);
+        return FormattedText("%lu-bit ADPCM WAV: 4 bits only", static_cast<unsigned long>(f.bits));
     if (f.blockAlign == 0)
         return "ADPCM WAV with block align 0";
     if (length < (f.tag == WAVE_MS_ADPCM ? MS_FMT_BYTES : IMA_FMT_BYTES))
         return "ADPCM WAV fmt chunk too short";
     f.samplesPerBlock = LittleEndian16(fmt + FMT_SAMPLES_PER_BLOCK);
     if (f.tag == WAVE_MS_ADPCM && LittleEndian16(fmt + FMT_MS_COEFFICIENT_COUNT) != MS_COEFFICIENTS)
-        return Described("MS ADPCM WAV with %lu coefficients: 7 only", LittleEndian16(fmt + FMT_MS_COEFFICIENT_COUNT));
+        return FormattedText("MS ADPCM WAV with %lu coefficients: 7 only",
+                             static_cast<unsigned long>(LittleEndian16(fmt + FMT_MS_COEFFICIENT_COUNT)));
     return CheckAdpcmBlock(f);
 }
 
