@@ -12,14 +12,17 @@
 #include "engine/formatted_text.h"
 
 constexpr size_t MAX_PICTURE_FILE_BYTES = size_t(64) << 20;
-constexpr uint32_t MAX_PICTURE_SIDE = 16384;
+// The widest and tallest surface SDL will make, at any depth (it measures
+// rows and rectangles in 16 bits).
+constexpr uint32_t MAX_PICTURE_WIDTH = 16383;
+constexpr uint32_t MAX_PICTURE_HEIGHT = 65535;
 constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t(4096) * 4096;
 
 // Whether a picture of width x height stays within the limits (and has
 // pixels at all).
 constexpr bool PictureSizeAllowed(uint64_t width, uint64_t height)
 {
-    return width > 0 && height > 0 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+    return width > 0 && height > 0 && width <= MAX_PICTURE_WIDTH && height <= MAX_PICTURE_HEIGHT &&
            width * height <= MAX_PICTURE_PIXELS;
 }
 

@@ -23,6 +23,7 @@
 #include "engine/gfx_imagefile.h"
 #include "engine/gfx_test_util.h"
 #include "support/picture_files.h"
+#include "support/png_files.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -128,6 +129,41 @@ TEST_F(PictureFileTest, EveryPictureOfTheGameLoadsAsTheImageLibraryLoadsIt)
     ASSERT_GT(paths.size(), 100u) << "the generated data tree is missing";
     for (const std::string &path : paths)
         ExpectLoadsAsTheLibraryDoes(path);
+}
+
+// SDL makes no surface 16384 wide or 65536 tall: a picture that size is
+// refused as too large before it is decoded; one at SDL's limit loads.
+TEST_F(PictureFileTest, PicturesPastTheSurfacesSdlMakesAreRefusedAsTooLarge)
+{
+    const struct {
+        int width, height;
+        const char *refusal; // null: it loads
+    } sizes[] = {
+        {16383, 1, nullptr},
+        {16384, 1, "picture too large (16384 x 1)"},
+        {1, 65535, nullptr},
+        {1, 65536, "picture too large (1 x 65536)"},
+    };
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        testsupport::PngPicture grey;
+        grey.kind = testsupport::PngPicture::Grey;
+        grey.width = size.width;
+        grey.height = size.height;
+        grey.pixels.assign(size_t(size.width) * size_t(size.height), 0x40);
+        const std::string path = folder.File("size.png");
+        ASSERT_TRUE(testsupport::WritePngFile(path, grey));
+        SDL_Surface *picture = LoadImageFile(path);
+        if (size.refusal) {
+            EXPECT_EQ(picture, nullptr);
+            EXPECT_STREQ(SDL_GetError(), size.refusal);
+        } else {
+            ASSERT_NE(picture, nullptr) << SDL_GetError();
+            EXPECT_EQ(picture->w, size.width);
+            EXPECT_EQ(picture->h, size.height);
+        }
+        SDL_FreeSurface(picture);
+    }
 }
 
 // ---- damaged files ----
