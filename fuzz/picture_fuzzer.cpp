@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool readable = picture != nullptr;
     if (picture) {
         fuzz::Check(picture->w > 0 && picture->h > 0, "a read picture has pixels");
-        fuzz::Check(picture->format->BitsPerPixel != 8 || picture->format->palette, "8 bits come with a palette");
+        fuzz::Check(picture->format->BitsPerPixel > 8 || picture->format->palette,
+                    "8 bits or fewer come with a palette");
         SDL_FreeSurface(picture);
     }
     CheckSprite(sprite, __load_gfx(sprite, path), readable);

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/filebytes.h"
+#include "engine/formatted_text.h"
 #include "engine/picture_bmp.h"
 #include "engine/picture_limits.h"
 #include "engine/picture_png.h"
 
 namespace {
 
-constexpr int PALETTE_BITS = 8;
+// Up to this depth a pixel is a palette index: SDL's conversion to the
+// screen's format crashes on such a picture without a palette.
+constexpr int PALETTE_MAX_BITS = 8;
 
 SDL_Surface *Refuse(const std::string &reason)
 {
@@ -23,8 +26,8 @@ std::string CheckDecoded(const SDL_Surface *picture)
 {
     if (picture->w <= 0 || picture->h <= 0)
         return PICTURE_WITHOUT_PIXELS;
-    if (picture->format->BitsPerPixel == PALETTE_BITS && !picture->format->palette)
-        return "8-bit picture without a palette";
+    if (picture->format->BitsPerPixel <= PALETTE_MAX_BITS && !picture->format->palette)
+        return FormattedText("%d-bit picture without a palette", int(picture->format->BitsPerPixel));
     return std::string();
 }
 

@@ -16,7 +16,7 @@
 
 // The picture at path, or null with the reason in SDL_GetError ("truncated
 // PNG", "not a PNG or BMP picture", "not a regular file"...). A picture is
-// also refused when it has no pixels or is 8 bits without a palette.
+// also refused when it has no pixels, or 8 bits or fewer without a palette.
 //
 // A grey PNG comes back as an 8-bit grey palette picture without a key,
 // whatever transparency its file names (no loader keeps a file's own

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "content/loaders.h"
+#include "engine/file_fields.h"
 #include "engine/gfx.h"
 #include "engine/gfx_font.h"
 #include "engine/gfx_imagefile.h"
@@ -259,9 +260,18 @@ std::vector<Damaged> DamagedFiles()
         cases.push_back({"BMP declaring a huge size", "huge.bmp", b, "picture too large (60000 x 60000)"});
     }
     {
+        // One pixel of 0x8001 bits with its whole row, so that it reaches
+        // the decoder when its depth passes: the decoder makes a 1-bit
+        // picture without a palette of it, which crashed the screen
+        // conversion.
+        constexpr uint32_t ODD_BITS = 0x8001;
+        constexpr size_t ROW_BYTES = (ODD_BITS + 31) / 32 * 4;
         Bytes b = bmp;
-        b[28] = 0x01; // 0x8001 bits a pixel
-        b[29] = 0x80;
+        SetLittle32(b, 18, 1); // width
+        SetLittle32(b, 22, 1); // height
+        b[28] = uint8_t(ODD_BITS);
+        b[29] = uint8_t(ODD_BITS >> 8);
+        b.resize(LittleEndian32(&b[10]) + ROW_BYTES, 0x55);
         cases.push_back({"BMP of 0x8001 bits a pixel", "odd_depth.bmp", b, "damaged BMP: 32769 bits a pixel"});
     }
     cases.push_back({"BMP cut inside its pixels", "cut.bmp", Cut(bmp, bmp.size() - 20), "truncated BMP"});
