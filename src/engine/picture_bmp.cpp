@@ -6,6 +6,7 @@
 
 #include "engine/file_fields.h"
 #include "engine/formatted_text.h"
+#include "engine/picture_bmp_rle.h"
 #include "engine/picture_limits.h"
 
 namespace {
@@ -91,10 +92,17 @@ BmpHeader ReadHeader(const uint8_t *bytes)
     return h;
 }
 
-// Empty when everything the decoder reads lies inside the file and the
-// picture is one it can make; else why not.
-std::string CheckStructure(const uint8_t *bytes, size_t size)
+bool IsRunLength(uint32_t compression)
 {
+    return compression == RLE8 || compression == RLE4;
+}
+
+// Empty when everything the decoder reads lies inside the file and the
+// picture is one it can make; else why not. decodedSize is how much of the
+// file the decoder is to read.
+std::string CheckStructure(const uint8_t *bytes, size_t size, size_t &decodedSize)
+{
+    decodedSize = size;
     if (size < FILE_HEADER_SIZE + INFO_SIZE_BYTES)
         return "truncated BMP";
     const uint32_t infoSize = LittleEndian32(bytes + FILE_HEADER_SIZE);
@@ -115,6 +123,11 @@ std::string CheckStructure(const uint8_t *bytes, size_t size)
         return FormattedText("damaged BMP: %lu bits a pixel", static_cast<unsigned long>(h.bits));
     if (!CompressionFits(h.compression, h.bits))
         return "unsupported BMP compression";
+    // Run-length pixels are defined bottom up only, and the decoder reads
+    // them bottom up whatever the header says: the picture would come out
+    // upside down.
+    if (IsRunLength(h.compression) && h.height < 0)
+        return "damaged BMP: run-length pixels stored top down";
 
     uint64_t paletteEnd = FILE_HEADER_SIZE + infoSize;
     if (h.bits <= PALETTE_MAX_BITS) {
@@ -133,6 +146,15 @@ std::string CheckStructure(const uint8_t *bytes, size_t size)
         if (h.pixelOffset + rowBytes * height > size)
             return "truncated BMP";
     }
+    if (IsRunLength(h.compression)) {
+        const RunLengthPicture picture = {width, height, h.compression == RLE4};
+        size_t runsEnd = 0;
+        const std::string refusal =
+            CheckRunLengths(bytes + h.pixelOffset, size - h.pixelOffset, picture, runsEnd);
+        if (!refusal.empty())
+            return refusal;
+        decodedSize = h.pixelOffset + runsEnd;
+    }
     return std::string();
 }
 
@@ -149,10 +171,11 @@ SDL_Surface *ReadBmpPicture(const uint8_t *bytes, size_t size, std::string &reas
         reason = "not a BMP picture";
         return nullptr;
     }
-    reason = CheckStructure(bytes, size);
+    size_t decodedSize = 0;
+    reason = CheckStructure(bytes, size, decodedSize);
     if (!reason.empty())
         return nullptr;
-    SDL_RWops *source = SDL_RWFromConstMem(bytes, int(size));
+    SDL_RWops *source = SDL_RWFromConstMem(bytes, int(decodedSize));
     SDL_Surface *picture = source ? IMG_LoadBMP_RW(source) : nullptr;
     if (source)
         SDL_RWclose(source);

@@ -1,7 +1,8 @@
 #pragma once
-// BMP pictures: the headers, the palette and the pixel rows are checked
-// against the file's size before the image library's BMP decoder, the one
-// the game has always used, decodes the checked bytes.
+// BMP pictures: the headers, the palette and the pixel rows (or runs) are
+// checked against the file's size and the picture before the image
+// library's BMP decoder, the one the game has always used, decodes the
+// checked bytes.
 
 #include <cstddef>
 #include <cstdint>

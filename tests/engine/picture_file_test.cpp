@@ -132,6 +132,28 @@ TEST_F(PictureFileTest, EveryPictureOfTheGameLoadsAsTheImageLibraryLoadsIt)
         ExpectLoadsAsTheLibraryDoes(path);
 }
 
+// The pictures the run-length tests draw on: 6 x 2. The data is pairs of
+// bytes, a pixel count and the index to draw, or 0 and an escape: 0 ends
+// the line, 1 the picture, 2 moves right and up by the next two bytes, more
+// is an absolute run of that many indices, padded to an even length.
+constexpr int RUNS_WIDTH = 6;
+constexpr int RUNS_HEIGHT = 2;
+
+TEST_F(PictureFileTest, RunLengthPixelsUpToTheEdgesLoadAsTheImageLibraryLoadsThem)
+{
+    const struct {
+        const char *name;
+        Bytes runs;
+    } files[] = {
+        {"moves_onto_the_edges.bmp", {6, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 1}},
+        {"end_of_line_after_the_last_row.bmp", {6, 1, 0, 0, 6, 2, 0, 0, 0, 1}},
+        {"rows_left_blank.bmp", {2, 1, 0, 1}},
+        {"bytes_after_the_end.bmp", {6, 1, 0, 0, 6, 2, 0, 1, 9, 9, 0, 0, 9, 9}},
+    };
+    for (const auto &f : files)
+        ExpectLoadsAsTheLibraryDoes(Save(f.name, testsupport::RunLengthBmp(RUNS_WIDTH, RUNS_HEIGHT, 8, f.runs)));
+}
+
 // SDL makes no surface 16384 wide or 65536 tall: a picture that size is
 // refused as too large before it is decoded; one at SDL's limit loads.
 TEST_F(PictureFileTest, PicturesPastTheSurfacesSdlMakesAreRefusedAsTooLarge)
@@ -275,6 +297,45 @@ std::vector<Damaged> DamagedFiles()
         cases.push_back({"BMP of 0x8001 bits a pixel", "odd_depth.bmp", b, "damaged BMP: 32769 bits a pixel"});
     }
     cases.push_back({"BMP cut inside its pixels", "cut.bmp", Cut(bmp, bmp.size() - 20), "truncated BMP"});
+
+    // Run-length pixels the decoder would draw outside the picture, step
+    // its rows through far past it, or read to the file's end looking for
+    // the end mark.
+    const std::string pastRow = "damaged BMP: a run past the end of a row";
+    const std::string pastLastRow = "damaged BMP: a run past the last row";
+    const std::string movePast = "damaged BMP: a move past the edge of the picture";
+    const std::string noEnd = "truncated BMP: run-length data without its end mark";
+    const struct {
+        const char *what;
+        int bits;
+        Bytes runs;
+        const std::string &reason;
+    } runs[] = {
+        {"a run past the end of a row", 8, {7, 1, 0, 1}, pastRow},
+        {"a run after another past the end of a row", 8, {4, 1, 3, 2, 0, 1}, pastRow},
+        {"an absolute run past the end of a row", 8, {4, 1, 0, 3, 1, 2, 3, 0, 0, 1}, pastRow},
+        {"a 4-bit run past the end of a row", 4, {7, 0x12, 0, 1}, pastRow},
+        {"a 4-bit absolute run past the end of a row", 4, {0, 7, 0x12, 0x34, 0x56, 0x70, 0, 1}, pastRow},
+        {"runs past the last row", 8, {6, 1, 0, 0, 6, 2, 0, 0, 1, 3, 0, 1}, pastLastRow},
+        {"a run after a move onto the top edge", 8, {0, 2, 0, 2, 1, 1, 0, 1}, pastLastRow},
+        {"a move past the right edge", 8, {0, 2, 7, 0, 0, 1}, movePast},
+        {"a move past the right edge after a run", 8, {4, 1, 0, 2, 3, 0, 0, 1}, movePast},
+        {"a move past the top", 8, {0, 2, 0, 3, 0, 1}, movePast},
+        {"ends of line past the top", 8, {0, 0, 0, 0, 0, 0, 0, 1}, movePast},
+        {"no end mark", 8, {6, 1, 0, 0, 6, 2, 0, 0}, noEnd},
+        {"cut after a run's count", 8, {6, 1, 6}, noEnd},
+        {"cut after an escape", 8, {6, 1, 0}, noEnd},
+        {"cut after a move's first byte", 8, {0, 2, 1}, noEnd},
+        {"cut inside an absolute run", 8, {0, 3, 1, 2}, noEnd},
+        {"cut before an absolute run's pad", 8, {0, 3, 1, 2, 3}, noEnd},
+        {"a 4-bit absolute run cut before its pad", 4, {0, 5, 0x12, 0x34, 0x50}, noEnd},
+    };
+    for (const auto &r : runs)
+        cases.push_back({std::string("run-length BMP with ") + r.what, "runs.bmp",
+                         testsupport::RunLengthBmp(RUNS_WIDTH, RUNS_HEIGHT, r.bits, r.runs), r.reason});
+    cases.push_back({"run-length BMP stored top down", "top_down_runs.bmp",
+                     testsupport::RunLengthBmp(RUNS_WIDTH, -RUNS_HEIGHT, 8, {6, 1, 0, 0, 6, 2, 0, 1}),
+                     "damaged BMP: run-length pixels stored top down"});
 
     // Other formats the image library would have decoded, whatever the name,
     // each damaged the way that hung or crashed it.

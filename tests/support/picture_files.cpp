@@ -219,7 +219,7 @@ struct BmpLayout {
     const char *name;
     uint32_t infoSize; // 12 (OS/2), 40, 108
     int bits;
-    enum Encoding { PLAIN, RLE, FIELDS } encoding = PLAIN;
+    enum Encoding { PLAIN, RLE, RLE_ESCAPES, FIELDS } encoding = PLAIN;
     bool topDown = false;
 };
 
@@ -282,24 +282,90 @@ Bytes RleRows(const BmpLayout &layout)
     return out;
 }
 
-Bytes WriteBmp(const BmpLayout &layout)
+// Run-length items, pixel values taken from the row (counted from the
+// bottom) and column where they are drawn.
+struct RunWriter {
+    int bits;
+    Bytes out;
+
+    uint8_t Pair(int x, int row) const
+    {
+        return uint8_t((Index(x, row, 4) << 4) | Index(x + 1, row, 4));
+    }
+    void Run(int x, int row, int count)
+    {
+        out.insert(out.end(), {uint8_t(count), bits == 8 ? Index(x, row, 8) : Pair(x, row)});
+    }
+    void Absolute(int x, int row, int count)
+    {
+        out.insert(out.end(), {0, uint8_t(count)});
+        size_t bytes = 0;
+        for (int i = 0; i < count; i += bits == 8 ? 1 : 2, bytes++)
+            out.push_back(bits == 8 ? Index(x + i, row, 8) : Pair(x + i, row));
+        if (bytes % 2)
+            out.push_back(0);
+    }
+    void Delta(int right, int up) { out.insert(out.end(), {0, 2, uint8_t(right), uint8_t(up)}); }
+    void EndOfLine() { out.insert(out.end(), {0, 0}); }
+    void EndOfPicture() { out.insert(out.end(), {0, 1}); }
+};
+
+// The other escapes paint programs write: absolute runs that need a pad
+// byte, moves right and up that leave pixels and whole rows blank, and a
+// last row ended by the end of picture alone.
+Bytes RleEscapes(const BmpLayout &layout)
+{
+    RunWriter w{layout.bits, {}};
+    w.Absolute(0, 0, 5);
+    w.Run(5, 0, WIDTH - 5);
+    w.EndOfLine();
+    w.Delta(4, 0);
+    w.Absolute(4, 1, 3);
+    w.Delta(2, 1); // to column 9 of row 2
+    w.Run(9, 2, WIDTH - 9);
+    w.EndOfLine();
+    w.Delta(0, 2); // rows 3 and 4 left blank
+    w.Run(0, 5, WIDTH);
+    w.EndOfLine();
+    w.Run(0, 6, 1);
+    w.Absolute(1, 6, 7);
+    w.Run(8, 6, WIDTH - 8);
+    w.EndOfPicture();
+    return w.out;
+}
+
+Bytes PixelsOf(const BmpLayout &layout)
+{
+    switch (layout.encoding) {
+    case BmpLayout::RLE: return RleRows(layout);
+    case BmpLayout::RLE_ESCAPES: return RleEscapes(layout);
+    default: return PlainRows(layout);
+    }
+}
+
+bool IsRunLength(const BmpLayout &layout)
+{
+    return layout.encoding == BmpLayout::RLE || layout.encoding == BmpLayout::RLE_ESCAPES;
+}
+
+// The file around the pixels of a picture of width x height.
+Bytes BmpAround(const BmpLayout &layout, int width, int height, const Bytes &pixels)
 {
     Bytes info;
     const bool palette = layout.bits <= 8;
     const int entries = palette ? 1 << layout.bits : 0;
     const uint32_t compression = layout.encoding == BmpLayout::FIELDS ? BITFIELDS
-                                 : layout.encoding == BmpLayout::RLE ? (layout.bits == 8 ? RLE8 : RLE4)
-                                                                      : 0;
-    const Bytes pixels = layout.encoding == BmpLayout::RLE ? RleRows(layout) : PlainRows(layout);
+                                 : IsRunLength(layout)                 ? (layout.bits == 8 ? RLE8 : RLE4)
+                                                                       : 0;
     PutLittle32(info, layout.infoSize);
     if (layout.infoSize == 12) {
-        PutLittle16(info, WIDTH);
-        PutLittle16(info, HEIGHT);
+        PutLittle16(info, uint32_t(width));
+        PutLittle16(info, uint32_t(height));
         PutLittle16(info, 1);
         PutLittle16(info, uint32_t(layout.bits));
     } else {
-        PutLittle32(info, WIDTH);
-        PutLittle32(info, layout.topDown ? uint32_t(-HEIGHT) : uint32_t(HEIGHT));
+        PutLittle32(info, uint32_t(width));
+        PutLittle32(info, layout.topDown ? uint32_t(-height) : uint32_t(height));
         PutLittle16(info, 1);
         PutLittle16(info, uint32_t(layout.bits));
         PutLittle32(info, compression);
@@ -337,7 +403,18 @@ Bytes WriteBmp(const BmpLayout &layout)
     return out;
 }
 
+Bytes WriteBmp(const BmpLayout &layout)
+{
+    return BmpAround(layout, WIDTH, HEIGHT, PixelsOf(layout));
+}
+
 } // namespace
+
+Bytes RunLengthBmp(int width, int height, int bits, const Bytes &runs)
+{
+    const BmpLayout layout = {"", 40, bits, BmpLayout::RLE, height < 0};
+    return BmpAround(layout, width, height < 0 ? -height : height, runs);
+}
 
 Bytes PngChunk(const char *type, const Bytes &data)
 {
@@ -418,6 +495,8 @@ std::vector<PictureFile> WellFormedBmps()
         {"bmp24_topdown", 40, 24, L::PLAIN, true},
         {"bmp8_rle", 40, 8, L::RLE},
         {"bmp4_rle", 40, 4, L::RLE},
+        {"bmp8_rle_escapes", 40, 8, L::RLE_ESCAPES},
+        {"bmp4_rle_escapes", 40, 4, L::RLE_ESCAPES},
         {"bmp16_bitfields", 40, 16, L::FIELDS},
         {"bmp32_bitfields", 40, 32, L::FIELDS},
         {"bmp32_v4", 108, 32, L::FIELDS},

@@ -25,6 +25,9 @@ struct PictureFile {
 std::vector<PictureFile> WellFormedPngs();
 // BMP files of every bit depth and encoding the game's image reader takes.
 std::vector<PictureFile> WellFormedBmps();
+// A run-length encoded BMP (bits 8 or 4) of width x height, top down when
+// height is negative, around the given run-length data.
+Bytes RunLengthBmp(int width, int height, int bits, const Bytes &runs);
 
 // A PNG chunk as it stands in a file: length, type, data, CRC.
 Bytes PngChunk(const char *type, const Bytes &data);
