@@ -446,11 +446,17 @@ TEST(LoaderPolicyInCopy, StartUpWithoutAllSounds)
     EXPECT_EQ(game_values.soundVolume, 0);
     EXPECT_EQ(game_values.musicVolume, 0);
 
-    // The menu saved the switched-off sound settings.
+    // The menu saved, but sound is off for this run only: the file, new
+    // here, holds the first start's sound settings, not the silent ones.
     std::string saved = testsupport::ReadFile(OptionsFilePath());
     ASSERT_EQ(saved.size(), OPTIONS_FILE_SIZE);
-    for (size_t at : {16, 17, 18, 19}) // sound on, music on, music and effect volume
-        EXPECT_EQ(saved[at], 0) << "offset " << at;
+    SoundSettings kept{};
+    ASSERT_TRUE(DecodeSoundSettings(reinterpret_cast<const uint8_t *>(saved.data()), saved.size(), kept));
+    const SoundSettings first = DefaultSoundSettings();
+    EXPECT_EQ(kept.soundOn, first.soundOn);
+    EXPECT_EQ(kept.musicOn, first.musicOn);
+    EXPECT_EQ(kept.soundVolume, first.soundVolume);
+    EXPECT_EQ(kept.musicVolume, first.musicVolume);
 }
 
 } // namespace
