@@ -80,6 +80,21 @@ void ReadInputConfiguration(Reader &r, InputConfiguration &c)
             c.keys[set][k] = r.i16();
 }
 
+// The sound settings in a settings block.
+SoundSettings GetSoundSettings(const uint8_t *block)
+{
+    return SoundSettings{block[sb_soundOn] != 0, block[sb_musicOn] != 0, block[sb_soundVolume],
+                         block[sb_musicVolume]};
+}
+
+void PutSoundSettings(uint8_t *block, const SoundSettings &sound)
+{
+    block[sb_soundOn] = sound.soundOn;
+    block[sb_musicOn] = sound.musicOn;
+    block[sb_soundVolume] = static_cast<uint8_t>(sound.soundVolume);
+    block[sb_musicVolume] = static_cast<uint8_t>(sound.musicVolume);
+}
+
 constexpr size_t VERSION_BYTES = NUM_VERSION_PARTS * sizeof(int16_t);
 constexpr size_t SETTINGS_BLOCK_AT = VERSION_BYTES;
 
@@ -129,10 +144,7 @@ std::vector<uint8_t> EncodeOptions(const SharedGameState &s, const OptionsMenuVa
     block[sb_frontLayerOverPlayers] = s.frontLayerOverPlayers;
     block[sb_scoreBoxPosition] = static_cast<uint8_t>(s.scoreBoxPosition);
     block[sb_teamColors] = s.teamColors;
-    block[sb_soundOn] = s.soundOn;
-    block[sb_musicOn] = s.musicOn;
-    block[sb_musicVolume] = static_cast<uint8_t>(s.musicVolume);
-    block[sb_soundVolume] = static_cast<uint8_t>(s.soundVolume);
+    PutSoundSettings(block, SoundSettings{s.soundOn, s.musicOn, s.soundVolume, s.musicVolume});
     block[sb_respawnDelay] = static_cast<uint8_t>(s.respawnDelay);
     block[sb_musicPack] = lists.music;
     block[sb_outOfBoundsTime] = static_cast<uint8_t>(s.outOfBoundsTime);
@@ -202,11 +214,7 @@ bool DecodeSoundSettings(const uint8_t *data, size_t size, SoundSettings &sound)
 {
     if (CheckRecordHead(data, size) != OptionsReadResult::ok)
         return false;
-    const uint8_t *block = data + SETTINGS_BLOCK_AT;
-    sound.soundOn = block[sb_soundOn] != 0;
-    sound.musicOn = block[sb_musicOn] != 0;
-    sound.soundVolume = block[sb_soundVolume];
-    sound.musicVolume = block[sb_musicVolume];
+    sound = GetSoundSettings(data + SETTINGS_BLOCK_AT);
     return true;
 }
 
@@ -214,11 +222,7 @@ void EncodeSoundSettings(const SoundSettings &sound, std::vector<uint8_t> &recor
 {
     if (record.size() < OPTIONS_FILE_SIZE)
         return;
-    uint8_t *block = record.data() + SETTINGS_BLOCK_AT;
-    block[sb_soundOn] = sound.soundOn;
-    block[sb_musicOn] = sound.musicOn;
-    block[sb_soundVolume] = static_cast<uint8_t>(sound.soundVolume);
-    block[sb_musicVolume] = static_cast<uint8_t>(sound.musicVolume);
+    PutSoundSettings(record.data() + SETTINGS_BLOCK_AT, sound);
 }
 
 OptionsReadResult DecodeOptions(const uint8_t *data, size_t size, SharedGameState &s,
@@ -239,10 +243,7 @@ OptionsReadResult DecodeOptions(const uint8_t *data, size_t size, SharedGameStat
     s.frontLayerOverPlayers = block[sb_frontLayerOverPlayers] != 0;
     s.scoreBoxPosition = block[sb_scoreBoxPosition];
     s.teamColors = block[sb_teamColors] != 0;
-    s.soundOn = block[sb_soundOn] != 0;
-    s.musicOn = block[sb_musicOn] != 0;
-    s.musicVolume = block[sb_musicVolume];
-    s.soundVolume = block[sb_soundVolume];
+    SetSoundSettings(s, GetSoundSettings(block));
     s.respawnDelay = block[sb_respawnDelay];
     s.outOfBoundsTime = block[sb_outOfBoundsTime];
     s.botDifficulty = block[sb_botDifficulty];
