@@ -14,8 +14,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+
+#include "engine/formatted_text.h"
 
 // Effects are decoded whole into memory; tracks are streamed.
 constexpr size_t MAX_EFFECT_FILE_BYTES = size_t(64) << 20;
@@ -56,18 +57,12 @@ constexpr int ConverterRateSteps(uint64_t rate, uint64_t deviceRate)
 // a device at deviceRate; empty when it can.
 inline std::string RateRefusal(const char *kind, uint32_t rate, uint32_t deviceRate)
 {
-    char text[96];
-    if (rate < MIN_SOUND_RATE || rate > MAX_SOUND_RATE) {
-        std::snprintf(text, sizeof(text), "%s at %lu Hz: rates from %lu to %lu Hz", kind,
-                      static_cast<unsigned long>(rate), static_cast<unsigned long>(MIN_SOUND_RATE),
-                      static_cast<unsigned long>(MAX_SOUND_RATE));
-        return text;
-    }
-    if (ConverterRateSteps(rate, deviceRate) > MAX_CONVERTER_RATE_STEPS) {
-        std::snprintf(text, sizeof(text), "%s at %lu Hz: too far from the device's %lu Hz", kind,
-                      static_cast<unsigned long>(rate), static_cast<unsigned long>(deviceRate));
-        return text;
-    }
+    if (rate < MIN_SOUND_RATE || rate > MAX_SOUND_RATE)
+        return FormattedText("%s at %lu Hz: rates from %lu to %lu Hz", kind, static_cast<unsigned long>(rate),
+                             static_cast<unsigned long>(MIN_SOUND_RATE), static_cast<unsigned long>(MAX_SOUND_RATE));
+    if (ConverterRateSteps(rate, deviceRate) > MAX_CONVERTER_RATE_STEPS)
+        return FormattedText("%s at %lu Hz: too far from the device's %lu Hz", kind, static_cast<unsigned long>(rate),
+                             static_cast<unsigned long>(deviceRate));
     return std::string();
 }
 
@@ -77,10 +72,7 @@ inline std::string ChannelRefusal(const char *kind, uint32_t channels)
 {
     if (channels == 1 || channels == 2)
         return std::string();
-    char text[80];
-    std::snprintf(text, sizeof(text), "%s with %lu channels: mono or stereo only", kind,
-                  static_cast<unsigned long>(channels));
-    return text;
+    return FormattedText("%s with %lu channels: mono or stereo only", kind, static_cast<unsigned long>(channels));
 }
 
 // Why an effect of this many sample frames at this rate is too long; empty
@@ -89,7 +81,5 @@ inline std::string LengthRefusal(const char *kind, uint64_t frames, uint32_t rat
 {
     if (frames <= uint64_t(MAX_EFFECT_SECONDS) * rate)
         return std::string();
-    char text[80];
-    std::snprintf(text, sizeof(text), "%s effect over %lu seconds", kind, static_cast<unsigned long>(MAX_EFFECT_SECONDS));
-    return text;
+    return FormattedText("%s effect over %lu seconds", kind, static_cast<unsigned long>(MAX_EFFECT_SECONDS));
 }
