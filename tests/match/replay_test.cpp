@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,15 +77,6 @@ TEST(ReplayTrace, EveryModeAndBoss)
     std::fclose(g_trace);
 }
 
-std::vector<std::string> LinesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The hash of the last frame of a run.
 std::string LastHashOf(const std::vector<std::string> &lines, const std::string &run)
 {
@@ -123,7 +113,7 @@ TEST(Replay, SameSeedSameTraceInTwoProcesses)
     for (int i = 0; i < 2; i++) {
         ASSERT_EQ(runs[i].exitStatus, 0) << runs[i].out << runs[i].err;
         ASSERT_NE(runs[i].out.find("[  PASSED  ] 1 test."), std::string::npos) << runs[i].out;
-        traces[i] = LinesOf(testsupport::ReadFile(files[i]));
+        traces[i] = testsupport::SplitLines(testsupport::ReadFile(files[i]));
     }
     testsupport::RemoveTree(dir);
 
