@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the seed files of the picture fuzzers (fuzz/corpus/picture, which
 # the font, skin and palette fuzzers read too): every layout of PNG and BMP
-# the loader tests write, a few of the game's own pictures, and one small
-# file of each other format the image library would have decoded (GIF, XPM,
-# PCX, TGA, XCF), which the game refuses. The seeds are committed; run this
+# the loader tests write, a run-length BMP as ImageMagick writes it, a few
+# of the game's own pictures, and one small file of each other format the
+# image library would have decoded (GIF, XPM, PCX, TGA, XCF), which the game
+# refuses. The seeds are committed; run this
 # again only to change them. Needs ImageMagick's convert and a fuzz build
 # (scripts/fuzz-map makes build/fuzz).
 #   fuzz/make_picture_seeds.sh build/<kind>/game/data
@@ -24,6 +25,9 @@ cp "$pack/awards/killsinrow.png" "$out/own_sheet.png"
 cp "$data/gfx/packs/palette.bmp" "$out/own_palette.bmp"
 first_skin=$(ls "$data/gfx/skins/"*.bmp | head -n 1)
 cp "$first_skin" "$out/own_skin.bmp"
+
+# A run-length BMP as ImageMagick writes it, its rows padded with pixels.
+convert "$out/rgb8.png" -colors 16 -type Palette -compress RLE "BMP3:$out/imagemagick_rle8.bmp"
 
 # Other formats, made from a test picture.
 for format in gif xpm pcx tga; do

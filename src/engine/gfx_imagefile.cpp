@@ -11,10 +11,6 @@
 
 namespace {
 
-// Up to this depth a pixel is a palette index: SDL's conversion to the
-// screen's format crashes on such a picture without a palette.
-constexpr int PALETTE_MAX_BITS = 8;
-
 SDL_Surface *Refuse(const std::string &reason)
 {
     SDL_SetError("%s", reason.c_str());
@@ -26,6 +22,8 @@ std::string CheckDecoded(const SDL_Surface *picture)
 {
     if (picture->w <= 0 || picture->h <= 0)
         return PICTURE_WITHOUT_PIXELS;
+    // SDL's conversion to the screen's format crashes on a picture of
+    // palette indices without its palette.
     if (picture->format->BitsPerPixel <= PALETTE_MAX_BITS && !picture->format->palette)
         return FormattedText("%d-bit picture without a palette", int(picture->format->BitsPerPixel));
     return std::string();

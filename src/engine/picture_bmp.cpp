@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t FILE_HEADER_SIZE = 14;
+constexpr size_t FILE_HEADER_SIZE = BMP_FILE_HEADER_BYTES;
 constexpr size_t PIXEL_OFFSET_AT = 10;
 constexpr size_t INFO_SIZE_BYTES = 4;
 
@@ -31,7 +31,6 @@ constexpr uint64_t ROW_ALIGN_BITS = 32;
 constexpr uint64_t ROW_ALIGN_BYTES = 4;
 
 enum Compression : uint32_t { PLAIN = 0, RLE8 = 1, RLE4 = 2, BITFIELDS = 3 };
-constexpr int PALETTE_MAX_BITS = 8;
 
 bool IsInfoHeaderSize(uint32_t size)
 {
@@ -98,11 +97,9 @@ bool IsRunLength(uint32_t compression)
 }
 
 // Empty when everything the decoder reads lies inside the file and the
-// picture is one it can make; else why not. decodedSize is how much of the
-// file the decoder is to read.
-std::string CheckStructure(const uint8_t *bytes, size_t size, size_t &decodedSize)
+// picture is one it can make; else why not.
+std::string CheckStructure(const uint8_t *bytes, size_t size)
 {
-    decodedSize = size;
     if (size < FILE_HEADER_SIZE + INFO_SIZE_BYTES)
         return "truncated BMP";
     const uint32_t infoSize = LittleEndian32(bytes + FILE_HEADER_SIZE);
@@ -148,12 +145,7 @@ std::string CheckStructure(const uint8_t *bytes, size_t size, size_t &decodedSiz
     }
     if (IsRunLength(h.compression)) {
         const RunLengthPicture picture = {width, height, h.compression == RLE4};
-        size_t runsEnd = 0;
-        const std::string refusal =
-            CheckRunLengths(bytes + h.pixelOffset, size - h.pixelOffset, picture, runsEnd);
-        if (!refusal.empty())
-            return refusal;
-        decodedSize = h.pixelOffset + runsEnd;
+        return CheckRunLengths(bytes + h.pixelOffset, size - h.pixelOffset, picture);
     }
     return std::string();
 }
@@ -171,11 +163,13 @@ SDL_Surface *ReadBmpPicture(const uint8_t *bytes, size_t size, std::string &reas
         reason = "not a BMP picture";
         return nullptr;
     }
-    size_t decodedSize = 0;
-    reason = CheckStructure(bytes, size, decodedSize);
+    reason = CheckStructure(bytes, size);
     if (!reason.empty())
         return nullptr;
-    SDL_RWops *source = SDL_RWFromConstMem(bytes, int(decodedSize));
+    // The whole file, as the image library reads it: its decoder stops at
+    // the end mark, and it fills a 4-bit picture's palette past the sixteen
+    // colours from the bytes that follow them.
+    SDL_RWops *source = SDL_RWFromConstMem(bytes, int(size));
     SDL_Surface *picture = source ? IMG_LoadBMP_RW(source) : nullptr;
     if (source)
         SDL_RWclose(source);

@@ -14,43 +14,61 @@ constexpr size_t DELTA_BYTES = 2;
 // padded to a whole 16-bit word.
 constexpr size_t ABSOLUTE_ALIGN = 2;
 constexpr size_t FOUR_BIT_PIXELS_A_BYTE = 2;
+// The decoder makes one byte a pixel of 4-bit pictures too, and its
+// surfaces pad each row to whole 32-bit words. Paint programs fill that
+// padding with runs (ImageMagick encodes each row padded with pixels), and
+// the decoder draws them there, out of sight.
+constexpr uint64_t ROW_ALIGN_PIXELS = 4;
 
 const char *const NO_END = "truncated BMP: run-length data without its end mark";
 const char *const PAST_ROW = "damaged BMP: a run past the end of a row";
 const char *const PAST_LAST_ROW = "damaged BMP: a run past the last row";
 const char *const MOVE_PAST = "damaged BMP: a move past the edge of the picture";
 
-// Where the next pixel goes. It may stand just past the last column or just
+// The rows as the decoder stores them.
+struct Rows {
+    uint64_t pixels = 0; // padding included
+    uint64_t count = 0;
+};
+
+uint64_t RowPixels(uint64_t width)
+{
+    return (width + ROW_ALIGN_PIXELS - 1) / ROW_ALIGN_PIXELS * ROW_ALIGN_PIXELS;
+}
+
+// Where the next pixel goes. It may stand just past a row's padding or just
 // above the last row, where nothing more can be drawn, but no further: the
-// decoder steps its row pointer along, inside its surface or not.
+// decoder steps its row pointer along, inside its surface or not, and a
+// pixel past a row's padding lands in the row below.
 struct Position {
     uint64_t x = 0;
     uint64_t row = 0;
 };
 
-const char *Draw(Position &at, uint64_t pixels, const RunLengthPicture &picture)
+const char *Draw(Position &at, uint64_t pixels, const Rows &rows)
 {
-    if (at.row >= picture.height)
+    if (at.row >= rows.count)
         return PAST_LAST_ROW;
-    if (pixels > picture.width - at.x)
+    if (pixels > rows.pixels - at.x)
         return PAST_ROW;
     at.x += pixels;
     return nullptr;
 }
 
-const char *Move(Position &at, uint64_t right, uint64_t up, const RunLengthPicture &picture)
+const char *Move(Position &at, uint64_t right, uint64_t up, const Rows &rows)
 {
     at.x += right;
     at.row += up;
-    return at.x > picture.width || at.row > picture.height ? MOVE_PAST : nullptr;
+    return at.x > rows.pixels || at.row > rows.count ? MOVE_PAST : nullptr;
 }
 
 } // namespace
 
-std::string CheckRunLengths(const uint8_t *data, size_t size, const RunLengthPicture &picture, size_t &end)
+std::string CheckRunLengths(const uint8_t *data, size_t size, const RunLengthPicture &picture)
 {
     // Every step is a few sums however long its run: the walk costs the
     // file's bytes, never its pixels.
+    const Rows rows = {RowPixels(picture.width), picture.height};
     Position at;
     size_t next = 0;
     const char *refusal = nullptr;
@@ -61,21 +79,20 @@ std::string CheckRunLengths(const uint8_t *data, size_t size, const RunLengthPic
         const uint8_t code = data[next + 1];
         next += ITEM_BYTES;
         if (count != ESCAPE) {
-            refusal = Draw(at, count, picture);
+            refusal = Draw(at, count, rows);
             continue;
         }
         switch (code) {
         case END_OF_LINE:
             at.x = 0;
-            refusal = Move(at, 0, 1, picture);
+            refusal = Move(at, 0, 1, rows);
             break;
         case END_OF_PICTURE:
-            end = next;
             return std::string();
         case DELTA:
             if (size - next < DELTA_BYTES)
                 return NO_END;
-            refusal = Move(at, data[next], data[next + 1], picture);
+            refusal = Move(at, data[next], data[next + 1], rows);
             next += DELTA_BYTES;
             break;
         default: {
@@ -83,7 +100,7 @@ std::string CheckRunLengths(const uint8_t *data, size_t size, const RunLengthPic
             const size_t padded = (bytes + ABSOLUTE_ALIGN - 1) / ABSOLUTE_ALIGN * ABSOLUTE_ALIGN;
             if (size - next < padded)
                 return NO_END;
-            refusal = Draw(at, code, picture);
+            refusal = Draw(at, code, rows);
             next += padded;
         }
         }

@@ -1,10 +1,10 @@
 #pragma once
 // The run-length encoded pixels of a BMP (8 or 4 bits a pixel), walked
 // before the image library decodes them. Its decoder steps through every
-// pixel of every run, drawn or not, until an end of picture mark: a few
-// bytes of runs can cost it seconds, and a file without the mark is read to
-// its end first. So the runs must stay inside the picture and the mark must
-// be there; the decoder then reads no further than the mark.
+// pixel of every run, drawn or not, until an end of picture mark: megabytes
+// of runs cost it seconds, and a file without the mark is read to its end
+// first. So the runs must stay inside the rows it stores and the mark must
+// be there; the decoder stops at the mark.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,6 @@ struct RunLengthPicture {
 };
 
 // Empty when the run-length data (the bytes from the pixel offset to the
-// file's end) draws only inside the picture and ends with its mark; end is
-// then how many of its bytes make it up, the mark included. Else why not
-// ("damaged BMP: a run past the end of a row").
-std::string CheckRunLengths(const uint8_t *data, size_t size, const RunLengthPicture &picture, size_t &end);
+// file's end) draws only inside the decoder's rows and ends with its mark;
+// else why not ("damaged BMP: a run past the end of a row").
+std::string CheckRunLengths(const uint8_t *data, size_t size, const RunLengthPicture &picture);

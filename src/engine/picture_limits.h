@@ -11,12 +11,23 @@
 
 #include "engine/formatted_text.h"
 
-constexpr size_t MAX_PICTURE_FILE_BYTES = size_t(64) << 20;
 // The widest and tallest surface SDL will make, at any depth (it measures
 // rows and rectangles in 16 bits).
 constexpr uint32_t MAX_PICTURE_WIDTH = 16383;
 constexpr uint32_t MAX_PICTURE_HEIGHT = 65535;
 constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t(4096) * 4096;
+
+// A file may be as large as the largest uncompressed picture within the
+// pixel limits: 32-bit pixels (rows of them need no padding) behind the
+// largest headers a BMP has, its file header, a version 5 info header,
+// three colour masks and a palette of 256 colours.
+constexpr size_t DEEPEST_PIXEL_BYTES = 4;
+constexpr size_t BMP_FILE_HEADER_BYTES = 14;
+constexpr size_t BMP_LARGEST_INFO_BYTES = 124;
+constexpr size_t BMP_MASKS_BYTES = 3 * 4;
+constexpr size_t BMP_LARGEST_PALETTE_BYTES = 256 * 4;
+constexpr size_t MAX_PICTURE_FILE_BYTES = MAX_PICTURE_PIXELS * DEEPEST_PIXEL_BYTES + BMP_FILE_HEADER_BYTES +
+                                          BMP_LARGEST_INFO_BYTES + BMP_MASKS_BYTES + BMP_LARGEST_PALETTE_BYTES;
 
 // Whether a picture of width x height stays within the limits (and has
 // pixels at all).
@@ -25,6 +36,9 @@ constexpr bool PictureSizeAllowed(uint64_t width, uint64_t height)
     return width > 0 && height > 0 && width <= MAX_PICTURE_WIDTH && height <= MAX_PICTURE_HEIGHT &&
            width * height <= MAX_PICTURE_PIXELS;
 }
+
+// Up to this depth a pixel is an index into the picture's palette.
+constexpr int PALETTE_MAX_BITS = 8;
 
 // The reason given for a picture without pixels, whether its file says so
 // or its decoder makes one.

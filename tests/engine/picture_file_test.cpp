@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -132,26 +133,44 @@ TEST_F(PictureFileTest, EveryPictureOfTheGameLoadsAsTheImageLibraryLoadsIt)
         ExpectLoadsAsTheLibraryDoes(path);
 }
 
-// The pictures the run-length tests draw on: 6 x 2. The data is pairs of
-// bytes, a pixel count and the index to draw, or 0 and an escape: 0 ends
-// the line, 1 the picture, 2 moves right and up by the next two bytes, more
-// is an absolute run of that many indices, padded to an even length.
+// The pictures the run-length tests draw on: 6 x 2, stored in rows of 8
+// pixels. The data is pairs of bytes, a pixel count and the index to draw,
+// or 0 and an escape: 0 ends the line, 1 the picture, 2 moves right and up
+// by the next two bytes, more is an absolute run of that many indices,
+// padded to an even length.
 constexpr int RUNS_WIDTH = 6;
 constexpr int RUNS_HEIGHT = 2;
 
-TEST_F(PictureFileTest, RunLengthPixelsUpToTheEdgesLoadAsTheImageLibraryLoadsThem)
+TEST_F(PictureFileTest, RunLengthPixelsUpToTheEdgesOfTheStoredRowsLoadAsTheImageLibraryLoadsThem)
 {
     const struct {
         const char *name;
+        int bits;
         Bytes runs;
     } files[] = {
-        {"moves_onto_the_edges.bmp", {6, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 1}},
-        {"end_of_line_after_the_last_row.bmp", {6, 1, 0, 0, 6, 2, 0, 0, 0, 1}},
-        {"rows_left_blank.bmp", {2, 1, 0, 1}},
-        {"bytes_after_the_end.bmp", {6, 1, 0, 0, 6, 2, 0, 1, 9, 9, 0, 0, 9, 9}},
+        {"moves_onto_the_edges.bmp", 8, {8, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 1}},
+        {"end_of_line_after_the_last_row.bmp", 8, {8, 1, 0, 0, 7, 2, 0, 0, 0, 1}},
+        {"absolute_run_into_the_padding.bmp", 8, {2, 1, 0, 6, 1, 2, 3, 4, 5, 6, 0, 1}},
+        {"rows_left_blank.bmp", 8, {2, 1, 0, 1}},
+        {"bytes_after_the_end.bmp", 8, {6, 1, 0, 0, 6, 2, 0, 1, 9, 9, 0, 0, 9, 9}},
+        // The decoder fills a 4-bit picture's palette past its sixteen
+        // colours from the bytes after them, the end mark's and beyond.
+        {"4bit_bytes_after_the_end.bmp", 4, {6, 0x12, 0, 0, 0, 6, 0x34, 0x56, 0x78, 0, 0, 1, 0x77, 0x66}},
     };
     for (const auto &f : files)
-        ExpectLoadsAsTheLibraryDoes(Save(f.name, testsupport::RunLengthBmp(RUNS_WIDTH, RUNS_HEIGHT, 8, f.runs)));
+        ExpectLoadsAsTheLibraryDoes(Save(f.name, testsupport::RunLengthBmp(RUNS_WIDTH, RUNS_HEIGHT, f.bits, f.runs)));
+}
+
+// ImageMagick, the everyday way to make a run-length BMP, encodes each row
+// padded to whole 32-bit words with pixels, which the decoder draws into the
+// rows' padding.
+TEST_F(PictureFileTest, RunLengthRowsPaddedWithPixelsLoadAsTheImageLibraryLoadsThem)
+{
+    for (int bits : {8, 4})
+        for (int width : {1, 2, 3, 4, 5, 17}) {
+            const std::string name = "padded_" + std::to_string(bits) + "_" + std::to_string(width) + ".bmp";
+            ExpectLoadsAsTheLibraryDoes(Save(name, testsupport::RunLengthBmpWithPaddedRows(width, 3, bits)));
+        }
 }
 
 // SDL makes no surface 16384 wide or 65536 tall: a picture that size is
@@ -187,6 +206,20 @@ TEST_F(PictureFileTest, PicturesPastTheSurfacesSdlMakesAreRefusedAsTooLarge)
         }
         SDL_FreeSurface(picture);
     }
+}
+
+// A 32-bit BMP of the most pixels allowed, behind the largest info header
+// a BMP has, is as large as a picture file gets within the limits.
+TEST_F(PictureFileTest, TheLargestPictureAllowedLoadsFromAnUncompressedBmp)
+{
+    constexpr int SIDE = 4096;
+    constexpr size_t ROW_BYTES = size_t(SIDE) * 4;
+    Bytes pixels(ROW_BYTES * SIDE);
+    for (size_t i = 0; i < ROW_BYTES; i++)
+        pixels[i] = uint8_t(i / 5);
+    for (size_t row = 1; row < SIDE; row++)
+        std::copy_n(pixels.begin() + long(row % 7), ROW_BYTES - 7, pixels.begin() + long(row * ROW_BYTES));
+    ExpectLoadsAsTheLibraryDoes(Save("largest.bmp", testsupport::Bmp32WithLargestHeader(SIDE, SIDE, pixels)));
 }
 
 // ---- damaged files ----
@@ -282,10 +315,10 @@ std::vector<Damaged> DamagedFiles()
         cases.push_back({"BMP declaring a huge size", "huge.bmp", b, "picture too large (60000 x 60000)"});
     }
     {
-        // One pixel of 0x8001 bits with its whole row, so that it reaches
-        // the decoder when its depth passes: the decoder makes a 1-bit
-        // picture without a palette of it, which crashed the screen
-        // conversion.
+        // One pixel of 0x8001 bits with its whole row, so that nothing but
+        // the depth is wrong: the depth check refuses it before the
+        // decoder, which made a 1-bit picture without a palette of it that
+        // crashed the screen conversion.
         constexpr uint32_t ODD_BITS = 0x8001;
         constexpr size_t ROW_BYTES = (ODD_BITS + 31) / 32 * 4;
         Bytes b = bmp;
@@ -311,15 +344,16 @@ std::vector<Damaged> DamagedFiles()
         Bytes runs;
         const std::string &reason;
     } runs[] = {
-        {"a run past the end of a row", 8, {7, 1, 0, 1}, pastRow},
-        {"a run after another past the end of a row", 8, {4, 1, 3, 2, 0, 1}, pastRow},
-        {"an absolute run past the end of a row", 8, {4, 1, 0, 3, 1, 2, 3, 0, 0, 1}, pastRow},
-        {"a 4-bit run past the end of a row", 4, {7, 0x12, 0, 1}, pastRow},
-        {"a 4-bit absolute run past the end of a row", 4, {0, 7, 0x12, 0x34, 0x56, 0x70, 0, 1}, pastRow},
+        {"a run past the end of a row", 8, {9, 1, 0, 1}, pastRow},
+        {"a run after another past the end of a row", 8, {4, 1, 5, 2, 0, 1}, pastRow},
+        {"a run past the end of the top row, into the row below", 8, {8, 1, 0, 0, 9, 2, 0, 1}, pastRow},
+        {"an absolute run past the end of a row", 8, {4, 1, 0, 5, 1, 2, 3, 4, 5, 0, 0, 1}, pastRow},
+        {"a 4-bit run past the end of a row", 4, {9, 0x12, 0, 1}, pastRow},
+        {"a 4-bit absolute run past the end of a row", 4, {0, 9, 0x12, 0x34, 0x56, 0x78, 0x90, 0, 0, 1}, pastRow},
         {"runs past the last row", 8, {6, 1, 0, 0, 6, 2, 0, 0, 1, 3, 0, 1}, pastLastRow},
         {"a run after a move onto the top edge", 8, {0, 2, 0, 2, 1, 1, 0, 1}, pastLastRow},
-        {"a move past the right edge", 8, {0, 2, 7, 0, 0, 1}, movePast},
-        {"a move past the right edge after a run", 8, {4, 1, 0, 2, 3, 0, 0, 1}, movePast},
+        {"a move past the right edge", 8, {0, 2, 9, 0, 0, 1}, movePast},
+        {"a move past the right edge after a run", 8, {4, 1, 0, 2, 5, 0, 0, 1}, movePast},
         {"a move past the top", 8, {0, 2, 0, 3, 0, 1}, movePast},
         {"ends of line past the top", 8, {0, 0, 0, 0, 0, 0, 0, 1}, movePast},
         {"no end mark", 8, {6, 1, 0, 0, 6, 2, 0, 0}, noEnd},

@@ -217,13 +217,14 @@ Bytes WritePng(const PngLayout &layout)
 
 struct BmpLayout {
     const char *name;
-    uint32_t infoSize; // 12 (OS/2), 40, 108
+    uint32_t infoSize; // 12 (OS/2), 40, 108, 124
     int bits;
     enum Encoding { PLAIN, RLE, RLE_ESCAPES, FIELDS } encoding = PLAIN;
     bool topDown = false;
 };
 
 constexpr size_t FILE_HEADER_SIZE = 14;
+constexpr uint32_t LARGEST_INFO_SIZE = 124; // version 5
 constexpr uint32_t BITFIELDS = 3;
 constexpr uint32_t RLE8 = 1;
 constexpr uint32_t RLE4 = 2;
@@ -414,6 +415,38 @@ Bytes RunLengthBmp(int width, int height, int bits, const Bytes &runs)
 {
     const BmpLayout layout = {"", 40, bits, BmpLayout::RLE, height < 0};
     return BmpAround(layout, width, height < 0 ? -height : height, runs);
+}
+
+Bytes Bmp32WithLargestHeader(int width, int height, const Bytes &pixels)
+{
+    const BmpLayout layout = {"", LARGEST_INFO_SIZE, 32, BmpLayout::FIELDS};
+    return BmpAround(layout, width, height, pixels);
+}
+
+Bytes RunLengthBmpWithPaddedRows(int width, int height, int bits)
+{
+    constexpr int ROW_ALIGN = 4;
+    constexpr int MAX_RUN = 255;
+    const int padded = (width + ROW_ALIGN - 1) / ROW_ALIGN * ROW_ALIGN;
+    Bytes runs;
+    for (int row = 0; row < height; row++) {
+        // Three pixels alike at a time, so that runs of several and the
+        // padding's zeros joined to a last run of zeros both occur.
+        Bytes pixels(size_t(padded), 0);
+        for (int x = 0; x < width; x++)
+            pixels[size_t(x)] = Index(x / 3, row, bits);
+        for (size_t x = 0; x < pixels.size();) {
+            size_t count = 1;
+            while (x + count < pixels.size() && count < MAX_RUN && pixels[x + count] == pixels[x])
+                count++;
+            const uint8_t value = bits == 8 ? pixels[x] : uint8_t(pixels[x] << 4 | pixels[x]);
+            runs.insert(runs.end(), {uint8_t(count), value});
+            x += count;
+        }
+        runs.insert(runs.end(), {0, 0}); // end of line, after the last row too
+    }
+    runs.insert(runs.end(), {0, 1});
+    return RunLengthBmp(width, height, bits, runs);
 }
 
 Bytes PngChunk(const char *type, const Bytes &data)

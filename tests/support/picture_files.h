@@ -28,6 +28,14 @@ std::vector<PictureFile> WellFormedBmps();
 // A run-length encoded BMP (bits 8 or 4) of width x height, top down when
 // height is negative, around the given run-length data.
 Bytes RunLengthBmp(int width, int height, int bits, const Bytes &runs);
+// A 32-bit BMP with colour masks in the largest info header (version 5),
+// around the pixel rows given bottom up.
+Bytes Bmp32WithLargestHeader(int width, int height, const Bytes &pixels);
+// A run-length BMP whose rows are encoded as ImageMagick encodes them: each
+// row's pixels and then zeros up to a whole 32-bit word of pixels, all in
+// runs, so that the last run of a row reaches past the picture's width
+// whenever the width is not a multiple of 4.
+Bytes RunLengthBmpWithPaddedRows(int width, int height, int bits);
 
 // A PNG chunk as it stands in a file: length, type, data, CRC.
 Bytes PngChunk(const char *type, const Bytes &data);
