@@ -175,12 +175,8 @@ bool LoadEverything()
     }
 
     LoadGameSounds();
-    if (!game_values.soundAvailable) {
-        game_values.soundOn = false;
-        game_values.musicOn = false;
-        game_values.soundVolume = 0;
-        game_values.musicVolume = 0;
-    }
+    if (!game_values.soundAvailable)
+        SetSoundSettings(game_values, SilentSoundSettings());
 
     maplist.ReadFilters();
     maplist.ApplyFilters(game_values.mapFilterEnabled);

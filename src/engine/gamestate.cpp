@@ -50,6 +50,11 @@ SoundSettings DefaultSoundSettings()
     return SoundSettings{true, true, FULL_VOLUME, FULL_VOLUME};
 }
 
+SoundSettings SilentSoundSettings()
+{
+    return SoundSettings{false, false, 0, 0};
+}
+
 void SetSoundSettings(SharedGameState &s, const SoundSettings &sound)
 {
     s.soundOn = sound.soundOn;

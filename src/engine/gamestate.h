@@ -200,10 +200,18 @@ struct SoundSettings {
     bool musicOn;
     int16_t soundVolume;
     int16_t musicVolume;
+
+    bool operator==(const SoundSettings &other) const
+    {
+        return soundOn == other.soundOn && musicOn == other.musicOn && soundVolume == other.soundVolume &&
+               musicVolume == other.musicVolume;
+    }
 };
 
 // Those of a first start: sound and music on at full volume.
 SoundSettings DefaultSoundSettings();
+// Those of a run that cannot play sound: both off, volumes 0.
+SoundSettings SilentSoundSettings();
 void SetSoundSettings(SharedGameState &state, const SoundSettings &sound);
 
 // One player per team: the arrangement of a fresh start and of a damaged

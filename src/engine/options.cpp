@@ -1,5 +1,6 @@
 #include "engine/options.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -220,8 +221,7 @@ bool DecodeSoundSettings(const uint8_t *data, size_t size, SoundSettings &sound)
 
 void EncodeSoundSettings(const SoundSettings &sound, std::vector<uint8_t> &record)
 {
-    if (record.size() < OPTIONS_FILE_SIZE)
-        return;
+    assert(record.size() == OPTIONS_FILE_SIZE);
     PutSoundSettings(record.data() + SETTINGS_BLOCK_AT, sound);
 }
 

@@ -57,7 +57,7 @@ OptionsReadResult DecodeOptions(const uint8_t *data, size_t size, SharedGameStat
 // The sound settings of a whole record of this version, into sound; false
 // (sound untouched) for anything else.
 bool DecodeSoundSettings(const uint8_t *data, size_t size, SoundSettings &sound);
-// Puts sound into a whole record of this version, as EncodeOptions made it.
+// Puts sound into a record EncodeOptions made (nothing else is one).
 void EncodeSoundSettings(const SoundSettings &sound, std::vector<uint8_t> &record);
 
 // Reads the bytes of the options file; false when it cannot be opened.

@@ -45,17 +45,15 @@ void ReloadMenuGraphics()
 }
 
 // A pack that fails to load leaves the game silent; the mixer, the menu
-// music and both volume sliders are made to agree with that, so the next
-// save stores what the screen shows.
+// music and both volume sliders are made to agree with that. The next save
+// still stores the sound settings the file held before (silence is this
+// run's only), and the rest as the screen shows it.
 void ReloadSounds(MI_SliderField *soundSlider, MI_SliderField *musicSlider)
 {
     LoadGameSounds();
     if (game_values.soundAvailable)
         return;
-    game_values.musicVolume = 0;
-    game_values.soundOn = false;
-    game_values.musicOn = false;
-    game_values.soundVolume = 0;
+    SetSoundSettings(game_values, SilentSoundSettings());
     sfx_setsoundvolume(0);
     sfx_setmusicvolume(0);
     backgroundmusic[MENU_MUSIC].stop();

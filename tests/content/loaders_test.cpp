@@ -452,11 +452,7 @@ TEST(LoaderPolicyInCopy, StartUpWithoutAllSounds)
     ASSERT_EQ(saved.size(), OPTIONS_FILE_SIZE);
     SoundSettings kept{};
     ASSERT_TRUE(DecodeSoundSettings(reinterpret_cast<const uint8_t *>(saved.data()), saved.size(), kept));
-    const SoundSettings first = DefaultSoundSettings();
-    EXPECT_EQ(kept.soundOn, first.soundOn);
-    EXPECT_EQ(kept.musicOn, first.musicOn);
-    EXPECT_EQ(kept.soundVolume, first.soundVolume);
-    EXPECT_EQ(kept.musicVolume, first.musicVolume);
+    EXPECT_EQ(kept, DefaultSoundSettings());
 }
 
 } // namespace

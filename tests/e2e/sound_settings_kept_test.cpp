@@ -141,10 +141,7 @@ TEST(SoundSettings, KeptThroughAStartThatCannotPlaySound)
         const std::string saved = testsupport::ReadFile(options);
         SoundSettings kept{};
         ASSERT_TRUE(DecodeSoundSettings(reinterpret_cast<const uint8_t *>(saved.data()), saved.size(), kept));
-        EXPECT_EQ(kept.soundOn, PLAYERS_SOUND.soundOn);
-        EXPECT_EQ(kept.musicOn, PLAYERS_SOUND.musicOn);
-        EXPECT_EQ(kept.soundVolume, PLAYERS_SOUND.soundVolume);
-        EXPECT_EQ(kept.musicVolume, PLAYERS_SOUND.musicVolume);
+        EXPECT_EQ(kept, PLAYERS_SOUND);
 
         // Audio back (the effect mended): the next start sounds as the
         // player left it.

@@ -237,7 +237,7 @@ TEST_F(OptionsAtStartUp, WithoutSoundTheSavedSoundSettingsStay)
     std::string otherVersion = playersFile;
     PutI16(otherVersion, 6, 1);
 
-    const SoundSettings silent = {false, false, 0, 0}; // as a run without sound sets them
+    const SoundSettings silent = SilentSoundSettings(); // as a run without sound sets them
     struct Case {
         const char *what;
         bool soundAvailable;
@@ -263,10 +263,7 @@ TEST_F(OptionsAtStartUp, WithoutSoundTheSavedSoundSettingsStay)
         const std::string written = testsupport::ReadFile(path);
         SoundSettings got{};
         ASSERT_TRUE(DecodeSoundSettings(reinterpret_cast<const uint8_t *>(written.data()), written.size(), got));
-        EXPECT_EQ(got.soundOn, c.saved.soundOn);
-        EXPECT_EQ(got.musicOn, c.saved.musicOn);
-        EXPECT_EQ(got.soundVolume, c.saved.soundVolume);
-        EXPECT_EQ(got.musicVolume, c.saved.musicVolume);
+        EXPECT_EQ(got, c.saved);
         EXPECT_EQ(written[FULLSCREEN_AT], 0);
     }
     game_values.soundAvailable = false;
