@@ -4,9 +4,9 @@
 # the loader tests write, a run-length BMP as ImageMagick writes it, a few
 # of the game's own pictures, and one small file of each other format the
 # image library would have decoded (GIF, XPM, PCX, TGA, XCF), which the game
-# refuses. The seeds are committed; run this
-# again only to change them. Needs ImageMagick's convert and a fuzz build
-# (scripts/fuzz-map makes build/fuzz).
+# refuses. The seeds are committed; run this again only to change them.
+# Needs ImageMagick's convert and a fuzz build (scripts/fuzz-map makes
+# build/fuzz).
 #   fuzz/make_picture_seeds.sh build/<kind>/game/data
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

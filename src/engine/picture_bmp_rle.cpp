@@ -25,15 +25,12 @@ const char *const PAST_ROW = "damaged BMP: a run past the end of a row";
 const char *const PAST_LAST_ROW = "damaged BMP: a run past the last row";
 const char *const MOVE_PAST = "damaged BMP: a move past the edge of the picture";
 
-// The rows as the decoder stores them.
-struct Rows {
-    uint64_t pixels = 0; // padding included
-    uint64_t count = 0;
-};
-
-uint64_t RowPixels(uint64_t width)
+// The picture as the decoder stores it: its width counts each row's padding.
+RunLengthPicture Stored(const RunLengthPicture &picture)
 {
-    return (width + ROW_ALIGN_PIXELS - 1) / ROW_ALIGN_PIXELS * ROW_ALIGN_PIXELS;
+    RunLengthPicture stored = picture;
+    stored.width = (picture.width + ROW_ALIGN_PIXELS - 1) / ROW_ALIGN_PIXELS * ROW_ALIGN_PIXELS;
+    return stored;
 }
 
 // Where the next pixel goes. It may stand just past a row's padding or just
@@ -45,21 +42,21 @@ struct Position {
     uint64_t row = 0;
 };
 
-const char *Draw(Position &at, uint64_t pixels, const Rows &rows)
+const char *Draw(Position &at, uint64_t pixels, const RunLengthPicture &stored)
 {
-    if (at.row >= rows.count)
+    if (at.row >= stored.height)
         return PAST_LAST_ROW;
-    if (pixels > rows.pixels - at.x)
+    if (pixels > stored.width - at.x)
         return PAST_ROW;
     at.x += pixels;
     return nullptr;
 }
 
-const char *Move(Position &at, uint64_t right, uint64_t up, const Rows &rows)
+const char *Move(Position &at, uint64_t right, uint64_t up, const RunLengthPicture &stored)
 {
     at.x += right;
     at.row += up;
-    return at.x > rows.pixels || at.row > rows.count ? MOVE_PAST : nullptr;
+    return at.x > stored.width || at.row > stored.height ? MOVE_PAST : nullptr;
 }
 
 } // namespace
@@ -68,7 +65,7 @@ std::string CheckRunLengths(const uint8_t *data, size_t size, const RunLengthPic
 {
     // Every step is a few sums however long its run: the walk costs the
     // file's bytes, never its pixels.
-    const Rows rows = {RowPixels(picture.width), picture.height};
+    const RunLengthPicture stored = Stored(picture);
     Position at;
     size_t next = 0;
     const char *refusal = nullptr;
@@ -79,28 +76,28 @@ std::string CheckRunLengths(const uint8_t *data, size_t size, const RunLengthPic
         const uint8_t code = data[next + 1];
         next += ITEM_BYTES;
         if (count != ESCAPE) {
-            refusal = Draw(at, count, rows);
+            refusal = Draw(at, count, stored);
             continue;
         }
         switch (code) {
         case END_OF_LINE:
             at.x = 0;
-            refusal = Move(at, 0, 1, rows);
+            refusal = Move(at, 0, 1, stored);
             break;
         case END_OF_PICTURE:
             return std::string();
         case DELTA:
             if (size - next < DELTA_BYTES)
                 return NO_END;
-            refusal = Move(at, data[next], data[next + 1], rows);
+            refusal = Move(at, data[next], data[next + 1], stored);
             next += DELTA_BYTES;
             break;
         default: {
-            const size_t bytes = picture.fourBits ? (code + 1) / FOUR_BIT_PIXELS_A_BYTE : code;
+            const size_t bytes = stored.fourBits ? (code + 1) / FOUR_BIT_PIXELS_A_BYTE : code;
             const size_t padded = (bytes + ABSOLUTE_ALIGN - 1) / ABSOLUTE_ALIGN * ABSOLUTE_ALIGN;
             if (size - next < padded)
                 return NO_END;
-            refusal = Draw(at, code, rows);
+            refusal = Draw(at, code, stored);
             next += padded;
         }
         }
