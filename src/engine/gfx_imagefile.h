@@ -8,7 +8,10 @@
 // ever, other formats under a .png name hung or crashed it. So only PNG and
 // BMP are read (every picture the game uses is one of them), only from a
 // regular file, and only once the file's structure has been checked against
-// its size; what the decoder then reads are exactly the checked bytes.
+// its size. The decoder is then handed the file's bytes and nothing past
+// them: all it needs lies in the checked part, but it may read a little
+// more (a 4-bit BMP's palette is read as 256 colours, those past the
+// sixteen from the bytes that follow them; see picture_bmp.cpp).
 
 #include <string>
 

@@ -18,9 +18,8 @@ constexpr size_t INFO_SIZE_BYTES = 4;
 // The info header sizes in use: the old OS/2 core header with 16-bit sizes
 // and 3-byte palette entries, and the Windows headers from version 3 on.
 constexpr uint32_t CORE_HEADER_SIZE = 12;
-constexpr uint32_t INFO_HEADER_SIZES[] = {40, 52, 56, 64, 108, 124};
+constexpr uint32_t INFO_HEADER_SIZES[] = {40, 52, 56, 64, 108, BMP_LARGEST_INFO_BYTES};
 constexpr size_t CORE_PALETTE_ENTRY = 3;
-constexpr size_t PALETTE_ENTRY = 4;
 
 // Where the fields lie in the info header: 16-bit in the core header,
 // 32-bit (the bit count 16-bit) in the others.
@@ -132,7 +131,7 @@ std::string CheckStructure(const uint8_t *bytes, size_t size)
         if (h.coloursUsed > capacity)
             return FormattedText("damaged BMP: %lu palette colours", static_cast<unsigned long>(h.coloursUsed));
         const uint64_t colours = h.coloursUsed ? h.coloursUsed : capacity;
-        paletteEnd += colours * (infoSize == CORE_HEADER_SIZE ? CORE_PALETTE_ENTRY : PALETTE_ENTRY);
+        paletteEnd += colours * (infoSize == CORE_HEADER_SIZE ? CORE_PALETTE_ENTRY : BMP_PALETTE_ENTRY_BYTES);
         if (paletteEnd > size)
             return "truncated BMP";
     }

@@ -23,9 +23,10 @@ constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t(4096) * 4096;
 // three colour masks and a palette of 256 colours.
 constexpr size_t DEEPEST_PIXEL_BYTES = 4;
 constexpr size_t BMP_FILE_HEADER_BYTES = 14;
-constexpr size_t BMP_LARGEST_INFO_BYTES = 124;
+constexpr size_t BMP_LARGEST_INFO_BYTES = 124;  // the version 5 info header
+constexpr size_t BMP_PALETTE_ENTRY_BYTES = 4;   // blue, green, red and a spare byte
 constexpr size_t BMP_MASKS_BYTES = 3 * 4;
-constexpr size_t BMP_LARGEST_PALETTE_BYTES = 256 * 4;
+constexpr size_t BMP_LARGEST_PALETTE_BYTES = 256 * BMP_PALETTE_ENTRY_BYTES;
 constexpr size_t MAX_PICTURE_FILE_BYTES = MAX_PICTURE_PIXELS * DEEPEST_PIXEL_BYTES + BMP_FILE_HEADER_BYTES +
                                           BMP_LARGEST_INFO_BYTES + BMP_MASKS_BYTES + BMP_LARGEST_PALETTE_BYTES;
 
