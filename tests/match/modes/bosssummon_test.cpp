@@ -140,8 +140,9 @@ TEST_F(BossSummon, APeekingBossAndItsInputOpenItsEncounter)
                 typedFrame = f;  // the screen fades out
                 return;
             }
-            // While he peeks, one key of his input a frame (the player must be
-            // in play for his keys to count; a dead player waits).
+            // While he peeks, one key of his input a frame, typed while the
+            // human is in play (a dead player's keys count too, but dying
+            // wipes a half-typed input).
             CPlayer *human = Human();
             if (!human || human->state != player_ready)
                 return;
