@@ -287,8 +287,13 @@ void gfxSprite::freeCuts()
     cuts.clear();
 }
 
+// A sprite without an image (its file refused, Classic's copy too) draws
+// nothing and says nothing: its load has said why, and a line every frame
+// would flood the console.
 bool gfxSprite::draw(int16_t x, int16_t y)
 {
+    if (!surface)
+        return false;
     destRect.x = static_cast<Sint16>(x + x_shake);
     destRect.y = static_cast<Sint16>(y + y_shake);
 
@@ -358,6 +363,8 @@ bool gfxSprite::AdjustHiddenRects(int16_t x, int16_t y, int16_t srcX, int16_t sr
 bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t w, int16_t h,
                      int16_t hideDirection, int16_t hideValue)
 {
+    if (!surface)
+        return false;
     destRect = MakeRect(x + x_shake, y + y_shake, w, h);
     srcRect = MakeRect(srcX, srcY, w, h);
 
@@ -409,10 +416,12 @@ bool gfxSprite::drawStretch(int16_t x, int16_t y, int16_t w, int16_t h, int16_t 
     destRect = MakeRect(x + x_shake, y + y_shake, w, h);
     srcRect = MakeRect(srcX, srcY, srcW, srcH);
 
+    if (!surface)
+        return false;
     // SDL_SoftStretch, unlike a blit, does not check for missing surfaces.
-    if (!surface || !blitdest)
+    if (!blitdest)
         SDL_SetError("SDL_SoftStretch: passed a NULL surface");
-    if (!surface || !blitdest || SDL_SoftStretch(surface, &srcRect, blitdest, &destRect) < 0) {
+    if (!blitdest || SDL_SoftStretch(surface, &srcRect, blitdest, &destRect) < 0) {
         fprintf(stderr, "SDL_SoftStretch error: %s\n", SDL_GetError());
         return false;
     }

@@ -91,7 +91,7 @@ TEST_F(SpriteTest, InitReportsProgressAndRecordsImageSize)
     EXPECT_EQ(sprite.getWidth(), TILE);
 }
 
-TEST_F(SpriteTest, MissingImageFailsInitAndLaterDraws)
+TEST_F(SpriteTest, MissingImageFailsInitAndLaterDrawsQuietly)
 {
     const std::string missing = folder.File("nothing-here.bmp");
     testing::internal::CaptureStdout();
@@ -102,10 +102,16 @@ TEST_F(SpriteTest, MissingImageFailsInitAndLaterDraws)
     EXPECT_EQ(out.back(), '\n');
     EXPECT_EQ(sprite.surface, nullptr);
 
+    // Every draw fails without a word: the load said why, and a line per
+    // frame would flood the console.
     testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    sprite.SetWrap(true);
     EXPECT_FALSE(sprite.draw(10, 10));
-    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("BlitSurface error: ", 0), 0u);
     EXPECT_FALSE(sprite.draw(10, 10, 0, 0, 8, 8));
+    EXPECT_FALSE(sprite.drawStretch(0, 0, 16, 16, 0, 0, 8, 8));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(sprite.getWidth(), 0);
     sprite.setalpha(100); // nothing to change, nothing to fail
     EXPECT_TRUE(LitColumns(10).empty());
@@ -261,9 +267,12 @@ TEST_F(SpriteTest, StretchScalesTheSourceRectangle)
     EXPECT_EQ(gfxtest::GetRGB(screen, 231, 232), SourceColor(23, 23));
     EXPECT_EQ(gfxtest::GetRGB(screen, 232, 233), BLACK);
 
-    gfxSprite empty;
+    // Without a target the stretch fails with its line.
+    SDL_Surface *target = blitdest;
+    blitdest = nullptr;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(empty.drawStretch(0, 0, 32, 32, 0, 0, 16, 16));
+    EXPECT_FALSE(sprite.drawStretch(0, 0, 32, 32, 0, 0, 16, 16));
+    blitdest = target;
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("SDL_SoftStretch error: ", 0), 0u);
 }
 
