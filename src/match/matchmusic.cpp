@@ -45,6 +45,11 @@ void SetMatchMusicDevice(MatchMusicDevice *device)
     g_trackFailed = false;
 }
 
+void MatchMusicStart()
+{
+    g_trackFailed = false;
+}
+
 void PlayNextMusicTrack()
 {
     if (!g_device || GameOver() || game_values.playerInvincible || g_device->soundPlaying(musicsound_timewarning))

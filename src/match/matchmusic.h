@@ -42,6 +42,10 @@ void SetMatchMusicDevice(MatchMusicDevice *device);
 // pull in the content catalogues.
 void UseMixerMusicDevice();
 
+// At the start of each match: a track that could not be started in an
+// earlier match does not keep this match's refused first track from
+// being followed by the next one.
+void MatchMusicStart();
 // Tab in a match: the next track of the category.
 void PlayNextMusicTrack();
 // The frame's check, after the update of every frame that is neither

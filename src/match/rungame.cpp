@@ -138,6 +138,7 @@ void SetUpMatch()
     LayoutScoreBoxes();
     AddAmbientEffects();
     ForgetBackLayers(); // the back map was drawn anew
+    MatchMusicStart();
 }
 
 // Events of one frame. Returns how the match ends, if it does.

@@ -9,47 +9,12 @@
 #include "engine/sfx.h"
 #include "match/gamemode.h"
 #include "match/matchmusic.h"
+#include "match/recording_mixer.h"
 
 namespace {
 
-class RecordingMixer : public MatchMusicDevice
-{
-  public:
-    bool isOpen() override { return open; }
-    bool musicPlaying() override { return playing; }
-    void stopMusic() override
-    {
-        calls.push_back("stop");
-        playing = false;
-    }
-    void loadNextTrack() override { calls.push_back("next"); }
-    void loadRandomTrack() override { calls.push_back("random"); }
-    void playTrack(bool once) override
-    {
-        calls.push_back(once ? "play once" : "play loop");
-        playing = trackPlays;
-    }
-    void playResumeTrack() override { calls.push_back("resume track"); }
-    bool soundPlaying(MusicSound s) override { return sounds[s]; }
-    void playSound(MusicSound s) override
-    {
-        calls.push_back("sound on " + std::to_string(s));
-        sounds[s] = true;
-    }
-    void stopSound(MusicSound s) override
-    {
-        calls.push_back("sound off " + std::to_string(s));
-        sounds[s] = false;
-    }
-
-    bool open = true;
-    bool playing = false;
-    bool trackPlays = true; // false: every start fails
-    bool sounds[NUM_MUSIC_SOUNDS] = {};
-    std::vector<std::string> calls;
-};
-
 using Calls = std::vector<std::string>;
+using musictest::RecordingMixer;
 
 class MatchMusic : public ::testing::Test
 {

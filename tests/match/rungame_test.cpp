@@ -13,8 +13,10 @@
 #include "match/framehook.h"
 #include "match/gamemode.h"
 #include "match/headlessmatch.h"
+#include "match/matchmusic.h"
 #include "match/matchstart.h"
 #include "match/rungame.h"
+#include "match/recording_mixer.h"
 #include "match/score.h"
 #include "player/ai/playerai.h"
 #include "player/player.h"
@@ -212,6 +214,35 @@ TEST_F(MatchLoop, AfterTheResultsPauseLeavesAndRecordsTheTournament)
     EXPECT_EQ(g.tournamentRecords[1].winsOrRank, 1) << "the win is recorded";
     EXPECT_EQ(g.tournamentRecords[1].gameResults[0], currentgamemode);
     EXPECT_EQ(g.tournamentRecords[0].winsOrRank, 0);
+}
+
+// A match in which no track could start must not keep the next match's
+// refused first track from being followed by the next track at once.
+TEST_F(MatchLoop, MusicOfAMatchAfterOneWithoutMusic)
+{
+    musictest::RecordingMixer mixer;
+    SetMatchMusicDevice(&mixer);
+    game_values.playNextMusic = true;
+    const int16_t controls[NUM_PLAYER_SLOTS] = {playercontrol_human, playercontrol_bot, playercontrol_none,
+                                                playercontrol_none};
+    constexpr uint32_t MATCH_FRAMES = FADE_FRAMES + 10;
+
+    // No track of the first match plays.
+    mixer.trackPlays = false;
+    ASSERT_TRUE(testsupport::StartScriptedMatch(MAP, controls, 7, 5, MATCH_FRAMES, 7));
+    RunGame();
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"next", "play once"})) << "tried once, not every frame";
+
+    // The second match's first track was refused too (nothing plays as it
+    // starts); the next one plays.
+    mixer.trackPlays = true;
+    mixer.calls.clear();
+    ASSERT_TRUE(testsupport::StartScriptedMatch(MAP, controls, 7, 5, MATCH_FRAMES, 7));
+    RunGame();
+    SetMatchMusicDevice(nullptr);
+    game_values.playNextMusic = false;
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"next", "play once"}));
+    EXPECT_TRUE(mixer.playing);
 }
 
 TEST_F(MatchLoop, AltReturnTogglesFullScreenAndReachesNoPlayer)
