@@ -162,31 +162,31 @@ bool LoadGameGraphics()
 {
     const std::string pack = CurrentPackFolder(gamegraphicspacklist);
 
-    bool smallOk = game_font_small.init(convertPath("gfx/packs/fonts/font_small.png", pack));
-    bool largeOk = game_font_large.init(convertPath("gfx/packs/fonts/font_large.png", pack));
-    if (!smallOk || !largeOk) {
-        _load_drawmsg("ERROR: error loading the fonts!\n");
-        _load_waitforkey();
+    if (!LoadFontPair(game_font_small, "gfx/packs/fonts/font_small.png", game_font_large,
+                      "gfx/packs/fonts/font_large.png", pack))
         return false;
-    }
 
-    // The mode skins may be missing from a pack: their failure only shows.
+    // The mode skins may be missing everywhere: their failure only shows,
+    // without a wait.
     for (int16_t scheme = 0; scheme < NUM_COLOR_SCHEMES; scheme++) {
         if (spr_kwekbird[scheme])
-            __load_gfxfullskin(spr_kwekbird[scheme], convertPath(CHICKEN_SKIN, pack), scheme);
+            loadPackFile(CHICKEN_SKIN, pack, [scheme](const std::string &path) {
+                return __load_gfxfullskin(spr_kwekbird[scheme], path, scheme);
+            });
         if (spr_fusekin[scheme])
-            __load_gfxfullskin(spr_fusekin[scheme], convertPath(FUSEKIN_SKIN, pack), scheme);
+            loadPackFile(FUSEKIN_SKIN, pack, [scheme](const std::string &path) {
+                return __load_gfxfullskin(spr_fusekin[scheme], path, scheme);
+            });
     }
 
     size_t groupStart = 0;
     for (size_t i = 0; i < GameSpriteCount(); i++) {
         const GameSpriteRow &row = GAME_SPRITES[i];
-        std::string path = convertPath(std::string(PACK_PREFIX) + row.file, pack);
-        bool ok = row.alpha ? __load_gfxa(*row.sprite, path, row.alpha) : __load_gfxck(*row.sprite, path);
-        if (!ok) {
-            _load_waitforkey();
+        auto load = [&row](const std::string &path) {
+            return row.alpha ? __load_gfxa(*row.sprite, path, row.alpha) : __load_gfxck(*row.sprite, path);
+        };
+        if (!LoadListEntry(std::string(PACK_PREFIX) + row.file, pack, load))
             return false;
-        }
         if (row.endsWrapGroup) {
             for (size_t k = groupStart; k <= i; k++)
                 if (GAME_SPRITES[k].wrap)
@@ -195,9 +195,14 @@ bool LoadGameGraphics()
         }
     }
 
-    std::string images[NUM_TILESET_SCALES];
-    for (int scale = 0; scale < NUM_TILESET_SCALES; scale++)
-        images[scale] = convertPath(TILESET_IMAGES[scale], pack);
-    g_map.loadTileSet(convertPath(TILESET_FILE), images);
+    // The tile pictures show no line and never wait; the scales after one
+    // that does not load are left out.
+    if (g_map.loadTileTypes(convertPath(TILESET_FILE))) {
+        for (int scale = 0; scale < NUM_TILESET_SCALES; scale++) {
+            auto load = [scale](const std::string &path) { return g_map.loadTileSetImage(scale, path); };
+            if (!loadPackFile(TILESET_IMAGES[scale], pack, load))
+                break;
+        }
+    }
     return true;
 }

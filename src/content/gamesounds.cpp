@@ -74,10 +74,9 @@ bool LoadGameSounds()
 
     const std::string pack = CurrentPackFolder(soundpacklist);
     for (const GameSoundRow &row : GAME_SOUNDS) {
-        if (!__load_sfx(*row.sound, convertPath(std::string(PACK_PREFIX) + row.file, pack))) {
-            _load_waitforkey();
+        auto load = [&row](const std::string &path) { return __load_sfx(*row.sound, path); };
+        if (!LoadListEntry(std::string(PACK_PREFIX) + row.file, pack, load))
             return false;
-        }
     }
 
     game_values.soundAvailable = true;

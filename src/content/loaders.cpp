@@ -19,12 +19,23 @@ constexpr size_t LOAD_MESSAGE_SIZE = 512;
 constexpr uint8_t KEY_R = 255, KEY_G = 0, KEY_B = 255;
 constexpr Uint32 WAIT_POLL_MS = 10;
 
+// A refusal's line on a black band, so that a later refusal's line
+// replaces it instead of being drawn over it.
+void DrawRefusalLine(const std::string &text)
+{
+    if (g_fLoadMessages && menu_font_small.getFont() && blitdest) {
+        SDL_Rect band = {0, 0, Uint16(ARENA_WIDTH), Uint16(SFont_TextHeight(menu_font_small.getFont()))};
+        SDL_FillRect(blitdest, &band, SDL_MapRGB(blitdest->format, 0, 0, 0));
+    }
+    _load_drawmsg(text);
+}
+
 // Formats the error line (a long path is cut, never overflows) and draws it.
 bool Fail(const char *format, const std::string &path)
 {
     char line[LOAD_MESSAGE_SIZE];
     std::snprintf(line, sizeof(line), format, path.c_str());
-    _load_drawmsg(line);
+    DrawRefusalLine(line);
     return false;
 }
 
@@ -60,6 +71,41 @@ void _load_waitforkey()
         }
         SDL_Delay(WAIT_POLL_MS);
     }
+}
+
+void WaitForKeyAfterRefusal()
+{
+    if (g_fLoadMessages)
+        _load_waitforkey();
+}
+
+bool LoadListEntry(const std::string &p, const std::string &pack, const PackFileLoader &load)
+{
+    if (loadPackFile(p, pack, load, WaitForKeyAfterRefusal))
+        return true;
+    WaitForKeyAfterRefusal();
+    return false;
+}
+
+bool LoadFontPair(gfxFont &first, const char *firstFile, gfxFont &second, const char *secondFile,
+                  const std::string &pack)
+{
+    bool refused = false;
+    auto loadInto = [&refused](gfxFont &font) {
+        return [&refused, &font](const std::string &path) {
+            const bool loaded = font.init(path);
+            refused = refused || !loaded;
+            return loaded;
+        };
+    };
+    // Both are tried whatever happens to the other.
+    const bool firstOk = loadPackFile(firstFile, pack, loadInto(first));
+    const bool secondOk = loadPackFile(secondFile, pack, loadInto(second));
+    if (refused) {
+        DrawRefusalLine("ERROR: error loading the fonts!\n");
+        WaitForKeyAfterRefusal();
+    }
+    return firstOk && secondOk;
 }
 
 bool __load_gfx(gfxSprite &sprite, const std::string &path)

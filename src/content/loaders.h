@@ -1,12 +1,17 @@
 #pragma once
 // Loading of images, fonts, skins and sounds from the data tree, and the one
-// failure policy the list loaders share: the first file that fails is shown
-// (while load messages are on), the program waits for a key, and the rest of
-// that list is skipped.
+// failure policy the list loaders share. A pack file that will not load is
+// replaced by the Classic pack's copy, as a file the pack lacks is; only
+// when no copy loads does the list stop there, the rest of it skipped.
+// While load messages are on (behind the splash screen) each refusal shows
+// its line in the window and waits for a key; later, in the menus, it goes
+// on at once, since nothing on screen would say why the menu froze.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "engine/path.h"
 
 class gfxSprite;
 class gfxFont;
@@ -34,6 +39,24 @@ void _load_drawmsg(const std::string &text);
 // counts); the window-close request is ignored. Shows the frame first, so a
 // line drawn just before is visible.
 void _load_waitforkey();
+
+// The wait after a refused file: for a key while load messages are on,
+// none otherwise.
+void WaitForKeyAfterRefusal();
+
+// One entry of a list: p (below "gfx/packs/" or "sfx/packs/") of the pack
+// folder `pack`, loaded with load; a refused file waits, then Classic's copy
+// stands in (loadPackFile). False, after another wait, when no copy loads:
+// the list stops there.
+bool LoadListEntry(const std::string &p, const std::string &pack, const PackFileLoader &load);
+
+// Both fonts of a pair, p below "gfx/packs/" in the pack folder `pack`,
+// each replaced by Classic's copy when the pack's is refused. Any refusal
+// draws "ERROR: error loading the fonts!" and waits (WaitForKeyAfterRefusal)
+// once both are tried, so that a small menu font taken from Classic can show
+// the line. False when a font is left without an image.
+bool LoadFontPair(gfxFont &first, const char *firstFile, gfxFont &second, const char *secondFile,
+                  const std::string &pack);
 
 // The list loaders.
 bool LoadStartGraphics();

@@ -42,9 +42,10 @@ const MenuImageRow MENU_IMAGES[] = {
     {&spr_thumbnail_warps[1], "menu/menu_warp_thumbnail.png", 0},
 };
 
-std::string PackFile(const char *file, const std::string &pack)
+// A picture of the list, file below "gfx/packs/".
+bool LoadMenuPicture(const char *file, const std::string &pack, const PackFileLoader &load)
 {
-    return convertPath(std::string(PACK_PREFIX) + file, pack);
+    return LoadListEntry(std::string(PACK_PREFIX) + file, pack, load);
 }
 
 } // namespace
@@ -53,40 +54,33 @@ bool LoadStartGraphics()
 {
     const std::string pack = CurrentPackFolder(menugraphicspacklist);
 
-    bool smallOk = menu_font_small.init(PackFile("menu/menu_font_small.png", pack));
-    bool largeOk = menu_font_large.init(PackFile("menu/menu_font_large.png", pack));
-    if (!smallOk || !largeOk) {
-        _load_drawmsg("ERROR: error loading the fonts!\n");
-        _load_waitforkey();
+    if (!LoadFontPair(menu_font_small, "gfx/packs/menu/menu_font_small.png", menu_font_large,
+                      "gfx/packs/menu/menu_font_large.png", pack))
         return false;
-    }
 
-    if (!__load_gfx(menu_backdrop, PackFile("menu/menu_background.png", pack)) ||
-        !__load_gfxck(menu_brx, PackFile("menu/menu_brx.png", pack)) ||
-        !__load_gfxck(menu_version, PackFile("menu/menu_version.png", pack))) {
-        _load_waitforkey();
-        return false;
-    }
-    return true;
+    return LoadMenuPicture("menu/menu_background.png", pack,
+                           [](const std::string &path) { return __load_gfx(menu_backdrop, path); }) &&
+           LoadMenuPicture("menu/menu_brx.png", pack,
+                           [](const std::string &path) { return __load_gfxck(menu_brx, path); }) &&
+           LoadMenuPicture("menu/menu_version.png", pack,
+                           [](const std::string &path) { return __load_gfxck(menu_version, path); });
 }
 
 bool LoadMenuGraphics()
 {
     const std::string pack = CurrentPackFolder(menugraphicspacklist);
 
-    if (!__load_gfx(menu_shade, PackFile("menu/menu_shade.png", pack))) {
-        _load_waitforkey();
+    if (!LoadMenuPicture("menu/menu_shade.png", pack,
+                         [](const std::string &path) { return __load_gfx(menu_shade, path); }))
         return false;
-    }
     menu_shade.setalpha(static_cast<uint8_t>(GetScreenBackgroundFade()));
 
     for (const MenuImageRow &row : MENU_IMAGES) {
-        std::string path = PackFile(row.file, pack);
-        bool ok = row.alpha ? __load_gfxa(*row.sprite, path, row.alpha) : __load_gfxck(*row.sprite, path);
-        if (!ok) {
-            _load_waitforkey();
+        auto load = [&row](const std::string &path) {
+            return row.alpha ? __load_gfxa(*row.sprite, path, row.alpha) : __load_gfxck(*row.sprite, path);
+        };
+        if (!LoadMenuPicture(row.file, pack, load))
             return false;
-        }
     }
     return true;
 }

@@ -133,6 +133,9 @@ constexpr int MENU_TRACK = 1;         // song of the pack the menu plays
 constexpr int MENU_MUSIC_SLOT = 2;    // its slot in backgroundmusic
 constexpr Uint32 FRAME_SLEEP_MS = 14;
 constexpr Uint32 FRAME_MS = 16;
+const char *const DEFAULT_BACKGROUND = "gfx/packs/backgrounds/Land_Classic.png";
+const char *const SPLASH_LOGO = "gfx/packs/menu/splash_kitehaus.png";
+const char *const SPLASH_CREDITS = "gfx/packs/menu/splash_credits.png";
 
 // Kept between calls, as the credits roll on where they were.
 int creditsTimer = CREDIT_INTERVAL_FRAMES;
@@ -167,12 +170,10 @@ bool LoadEverything()
     LoadMenuGraphics();
     LoadGameGraphics();
 
-    const std::string pack = CurrentPackFolder(gamegraphicspacklist);
-    const std::string background = convertPath("gfx/packs/backgrounds/Land_Classic.png", pack);
-    if (!__load_gfx(spr_backmap, background) || !__load_gfx(spr_frontmap, background)) {
-        _load_waitforkey();
+    if (!LoadListEntry(DEFAULT_BACKGROUND, CurrentPackFolder(gamegraphicspacklist), [](const std::string &path) {
+            return __load_gfx(spr_backmap, path) && __load_gfx(spr_frontmap, path);
+        }))
         return false;
-    }
 
     LoadGameSounds();
     if (!game_values.soundAvailable)
@@ -308,7 +309,11 @@ void ShuffleCredits(int16_t order[NUM_CREDITS])
 
 void DarkenMenuBackdrop()
 {
-    if (menu_backdrop.getSurface() && menu_shade.getSurface()) {
+    // A backdrop kept from an earlier load (its list stopped before it) is
+    // dark already: once more would blacken it step by step.
+    static uint32_t darkenedImage = 0;
+    if (menu_backdrop.getSurface() && menu_shade.getSurface() && menu_backdrop.imageSerial() != darkenedImage) {
+        darkenedImage = menu_backdrop.imageSerial();
         blitdest = menu_backdrop.getSurface();
         menu_shade.setalpha(static_cast<uint8_t>(GetScreenBackgroundFade()));
         menu_shade.draw(0, 0);
@@ -326,15 +331,12 @@ bool LoadAndSplashScreen()
 
     const std::string menuPack = CurrentPackFolder(menugraphicspacklist);
     gfxSprite logo;
-    if (!__load_gfx(logo, convertPath("gfx/packs/menu/splash_kitehaus.png", menuPack))) {
-        _load_waitforkey();
+    if (!LoadListEntry(SPLASH_LOGO, menuPack, [&logo](const std::string &path) { return __load_gfx(logo, path); }))
         return false;
-    }
     gfxSprite credits;
-    if (!__load_gfxck(credits, convertPath("gfx/packs/menu/splash_credits.png", menuPack))) {
-        _load_waitforkey();
+    if (!LoadListEntry(SPLASH_CREDITS, menuPack,
+                       [&credits](const std::string &path) { return __load_gfxck(credits, path); }))
         return false;
-    }
 
     int16_t order[NUM_CREDITS];
     ShuffleCredits(order);

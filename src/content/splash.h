@@ -7,8 +7,10 @@
 // False when the user closed the window or pressed Alt+F4, or when an image
 // the splash screen itself needs could not be loaded.
 bool LoadAndSplashScreen();
-// Draws the menu shade once into the loaded menu backdrop (it is shown
-// darkened behind every menu screen); blitdest is the screen afterwards.
+// Draws the menu shade into the loaded menu backdrop (it is shown darkened
+// behind every menu screen), once for each picture the backdrop loads: a
+// call after a load that kept the old picture leaves it as it is. blitdest
+// is the screen afterwards.
 void DarkenMenuBackdrop();
 // After a false result: whether a missing image (not the user) ended it.
 bool SplashEndedByError();

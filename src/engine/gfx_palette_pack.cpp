@@ -15,5 +15,5 @@ const char *const CLASSIC_PACK_FOLDER = "gfx/packs/Classic";
 bool gfx_loadpalette()
 {
     const char *pack = gamegraphicspacklist.currentName();
-    return gfx_loadpalettefile(convertPath(PALETTE_FILE, pack ? pack : convertPath(CLASSIC_PACK_FOLDER)));
+    return loadPackFile(PALETTE_FILE, pack ? pack : convertPath(CLASSIC_PACK_FOLDER), gfx_loadpalettefile);
 }

@@ -21,17 +21,27 @@ bool StartsWith(const std::string &s, const char *prefix)
     return s.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
+// p without its pack folder prefix, keeping the separator that ends
+// "gfx/packs": the rest starts with "/".
+std::string PackRest(const std::string &p, const char *packsDir)
+{
+    return p.substr(std::strlen(packsDir) - 1);
+}
+
+std::string ClassicPackPath(const std::string &p, const char *packsDir)
+{
+    return convertPath(std::string(packsDir) + CLASSIC_PACK + PackRest(p, packsDir));
+}
+
 // Rebases p (below one of the pack folders) into the chosen pack, falling
 // back to the Classic pack when the chosen one lacks the file.
 std::string PackPath(const std::string &p, const std::string &pack, const char *packsDir)
 {
-    // Keep the separator that ends "gfx/packs": rest starts with "/".
-    std::string rest = p.substr(std::strlen(packsDir) - 1);
-    std::string candidate = pack + rest;
+    std::string candidate = pack + PackRest(p, packsDir);
     struct stat st;
     if (stat(candidate.c_str(), &st) == 0)
         return candidate;
-    return convertPath(std::string(packsDir) + CLASSIC_PACK + rest);
+    return ClassicPackPath(p, packsDir);
 }
 } // namespace
 
@@ -54,6 +64,29 @@ std::string convertPath(const std::string &p, const std::string &pack)
     if (StartsWith(p, SFX_PACKS))
         return PackPath(p, pack, SFX_PACKS);
     return convertPath(p);
+}
+
+std::string convertClassicPath(const std::string &p)
+{
+    if (StartsWith(p, GFX_PACKS))
+        return ClassicPackPath(p, GFX_PACKS);
+    if (StartsWith(p, SFX_PACKS))
+        return ClassicPackPath(p, SFX_PACKS);
+    return convertPath(p);
+}
+
+bool loadPackFile(const std::string &p, const std::string &pack, const PackFileLoader &load,
+                  const std::function<void()> &refused)
+{
+    const std::string path = convertPath(p, pack);
+    if (load(path))
+        return true;
+    const std::string classic = convertClassicPath(p);
+    if (classic == path)
+        return false;
+    if (refused)
+        refused();
+    return load(classic);
 }
 
 std::string convertPartialPath(const std::string &p)

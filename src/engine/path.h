@@ -2,6 +2,7 @@
 // Paths below the data root ("data/") and the names shown for data files.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 constexpr size_t DATA_ROOT_BUFFER_SIZE = 4098;
@@ -11,6 +12,19 @@ extern char BRX_Root_Data_Dir[DATA_ROOT_BUFFER_SIZE];
 std::string convertPath(const std::string &p);
 // p inside the chosen graphics or sound pack, else inside the "Classic" pack.
 std::string convertPath(const std::string &p, const std::string &pack);
+// p inside the "Classic" pack: where a graphics or sound pack file comes from
+// when the chosen pack lacks it or holds one that will not load. Any path
+// outside the packs as convertPath(p) gives it.
+std::string convertClassicPath(const std::string &p);
+
+// Loads p (below "gfx/packs/" or "sfx/packs/") of the pack folder `pack`
+// with load, which gets the resolved path. A file of the pack that load
+// refuses costs only that file, as a file the pack lacks does: refused runs
+// (when set), then Classic's copy is loaded in its place. False when the
+// last file tried is refused too.
+using PackFileLoader = std::function<bool(const std::string &path)>;
+bool loadPackFile(const std::string &p, const std::string &pack, const PackFileLoader &load,
+                  const std::function<void()> &refused = nullptr);
 std::string convertPartialPath(const std::string &p);
 std::string getDirectorySeperator();
 

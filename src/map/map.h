@@ -170,7 +170,14 @@ class CMap
     bool saveMap(const std::string &file);
 
     // ---- tile set ----
+    // The types, then the pictures of each scale in order; a picture that
+    // does not load leaves the scales after it as they were.
     void loadTileSet(const std::string &tilesetFile, const std::string imageFiles[NUM_TILESET_SCALES]);
+    // Its two steps. The types: false (every type passable) when the file
+    // cannot be read. One scale's picture: false (none at that scale) when
+    // it does not load.
+    bool loadTileTypes(const std::string &tilesetFile);
+    bool loadTileSetImage(int scale, const std::string &imageFile);
     bool saveTileSet(const std::string &tilesetFile);
     void clearTileSet();
 

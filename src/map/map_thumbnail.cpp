@@ -62,13 +62,14 @@ SDL_Surface *LoadBackground(const char *backgroundFile, bool fromClassicPack)
 {
     const std::string pack =
         fromClassicPack ? convertPath(CLASSIC_PACK_DIR) : CurrentPackFolder(gamegraphicspacklist);
-    const std::string named = MapBackgroundPath(backgroundFile, pack);
-    const std::string fallback = DefaultMapBackgroundPath(pack);
-    if (SDL_Surface *image = LoadArenaPicture(named))
+    SDL_Surface *image = nullptr;
+    auto load = [&image](const std::string &path) {
+        image = LoadArenaPicture(path);
+        return image != nullptr;
+    };
+    if (LoadMapBackgroundWith(backgroundFile, pack, load, load))
         return image;
-    if (SDL_Surface *image = named != fallback ? LoadArenaPicture(fallback) : nullptr)
-        return image;
-    printf("ERROR: Couldn't load thumbnail background %s: %s\n", named.c_str(), SDL_GetError());
+    printf("ERROR: Couldn't load thumbnail background %s: %s\n", backgroundFile, SDL_GetError());
     return nullptr;
 }
 

@@ -50,30 +50,25 @@ bool IsPlainFileName(const char *name)
     return std::strchr(name, '/') == nullptr && std::strchr(name, '\\') == nullptr;
 }
 
-std::string DefaultMapBackgroundPath(const std::string &pack)
+bool LoadMapBackgroundWith(const char *backgroundFile, const std::string &pack, const PackFileLoader &loadNamed,
+                           const PackFileLoader &loadDefault)
 {
-    return convertPath(std::string(BACKGROUNDS_DIR) + DEFAULT_BACKGROUND, pack);
-}
-
-std::string MapBackgroundPath(const char *backgroundFile, const std::string &pack)
-{
-    if (backgroundFile[0] && IsPlainFileName(backgroundFile)) {
-        std::string named = convertPath(std::string(BACKGROUNDS_DIR) + backgroundFile, pack);
-        if (IsRegularFile(named))
-            return named;
+    // A named file that is missing, no picture or too small a one gets
+    // Classic's copy, then the default, as a missing one does.
+    if (backgroundFile[0] && IsPlainFileName(backgroundFile) && std::strcmp(backgroundFile, DEFAULT_BACKGROUND) != 0) {
+        auto load = [&loadNamed](const std::string &path) { return IsRegularFile(path) && loadNamed(path); };
+        if (loadPackFile(BACKGROUNDS_DIR + std::string(backgroundFile), pack, load))
+            return true;
     }
-    return DefaultMapBackgroundPath(pack);
+    return loadPackFile(BACKGROUNDS_DIR + std::string(DEFAULT_BACKGROUND), pack, loadDefault);
 }
 
 bool LoadMapBackground(gfxSprite &sprite, const char *backgroundFile, const std::string &pack)
 {
-    const std::string path = MapBackgroundPath(backgroundFile, pack);
-    const std::string fallback = DefaultMapBackgroundPath(pack);
-    // A named file that is no picture, or too small a one, gets the
-    // default, as a missing one does.
-    if (path != fallback && sprite.init(path) && KeepIfCoversArena(sprite, path))
-        return true;
-    return __load_gfx(sprite, fallback) && KeepIfCoversArena(sprite, fallback);
+    return LoadMapBackgroundWith(
+        backgroundFile, pack,
+        [&sprite](const std::string &path) { return sprite.init(path) && KeepIfCoversArena(sprite, path); },
+        [&sprite](const std::string &path) { return __load_gfx(sprite, path) && KeepIfCoversArena(sprite, path); });
 }
 
 bool LoadMapBackground(gfxSprite &sprite, const char *backgroundFile)

@@ -10,23 +10,26 @@
 
 #include <SDL.h>
 
+#include "engine/path.h"
+
 class gfxSprite;
 
 // True when name names no folder (neither '/' nor '\').
 bool IsPlainFileName(const char *name);
-// The map's background in the game graphics pack folder `pack` (a file the
-// pack lacks is taken from the "Classic" pack), or the pack's
-// "Land_Classic.png" when the name is empty, not a plain file name, or names
-// no regular file.
-std::string MapBackgroundPath(const char *backgroundFile, const std::string &pack);
-// The pack's "Land_Classic.png" (from the "Classic" pack when it lacks one).
-std::string DefaultMapBackgroundPath(const std::string &pack);
+// Tries the map's background in the game graphics pack folder `pack`: the
+// named picture, when the name is a plain file name other than the
+// default's and names a regular file, with loadNamed; then the pack's
+// "Land_Classic.png" with loadDefault. Each comes from the "Classic" pack
+// when the pack lacks it or its copy is refused (loadPackFile). True when
+// a load succeeded.
+bool LoadMapBackgroundWith(const char *backgroundFile, const std::string &pack, const PackFileLoader &loadNamed,
+                           const PackFileLoader &loadDefault);
 // True when the picture loaded from path covers the whole arena; else
 // prints an error line with the file and its size. A smaller picture would
 // leave part of the match's back picture unpainted and cannot be stretched
 // from the arena's rectangle, so it counts as a picture that does not load.
 bool BackgroundCoversArena(const SDL_Surface &picture, const std::string &path);
-// Loads the map's background (MapBackgroundPath) into sprite, and the
+// Loads the map's background into sprite (LoadMapBackgroundWith), the
 // default picture when that one does not load or does not cover the arena.
 // False when neither will do: the sprite then holds no picture at all,
 // never the last map's.

@@ -16,7 +16,7 @@ void CMap::clearTileSet()
     tileSrcRect.h = TILESIZE;
 }
 
-void CMap::loadTileSet(const std::string &tilesetFile, const std::string imageFiles[NUM_TILESET_SCALES])
+bool CMap::loadTileTypes(const std::string &tilesetFile)
 {
     clearTileSet();
     printf("loading tileset from %s", tilesetFile.c_str());
@@ -24,7 +24,7 @@ void CMap::loadTileSet(const std::string &tilesetFile, const std::string imageFi
     FILE *fp = fopen(tilesetFile.c_str(), "rb");
     if (!fp) {
         printf("\n ERROR: couldn't open tileset file.\n");
-        return;
+        return false;
     }
 
     MapReader in(fp);
@@ -35,44 +35,55 @@ void CMap::loadTileSet(const std::string &tilesetFile, const std::string imageFi
         // A short file is as good as no file: a half-read set would give
         // the tiles past the end a type they do not have.
         printf("\n ERROR: tileset file is too short.\n");
-        return;
+        return false;
     }
     for (int i = 0; i < TILESETSIZE; i++)
         tilesetTypes[i] = types[i];
     tilesetTypes[TILESETSIZE] = tile_passable;
     printf("\n");
+    return true;
+}
 
-    for (int i = 0; i < NUM_TILESET_SCALES; i++) {
-        const std::string &name = imageFiles[i];
-        printf("loading tile set suface from %s", name.c_str());
+bool CMap::loadTileSetImage(int scale, const std::string &name)
+{
+    if (scale < 0 || scale >= NUM_TILESET_SCALES)
+        return false;
+    printf("loading tile set suface from %s", name.c_str());
 
-        if (tilesetSurfaces[i]) {
-            SDL_FreeSurface(tilesetSurfaces[i]);
-            tilesetSurfaces[i] = nullptr;
-        }
-
-        SDL_Surface *loaded = LoadImageFile(name);
-        if (!loaded) {
-            printf("\n ERROR: Couldn't load %s: %s\n", name.c_str(), SDL_GetError());
-            return;
-        }
-
-        if (SetExactColorKey(loaded, 255, 0, 255, SDL_SRCCOLORKEY) < 0) {
-            printf("\n ERROR: Couldn't set ColorKey + RLE: %s\n", SDL_GetError());
-            SDL_FreeSurface(loaded);
-            return;
-        }
-
-        tilesetSurfaces[i] = SDL_DisplayFormat(loaded);
-        if (!tilesetSurfaces[i]) {
-            printf("\n ERROR: Couldn't convert tileset to the display's pixel format: %s\n", SDL_GetError());
-            SDL_FreeSurface(loaded);
-            return;
-        }
-
-        SDL_FreeSurface(loaded);
-        printf("\n");
+    if (tilesetSurfaces[scale]) {
+        SDL_FreeSurface(tilesetSurfaces[scale]);
+        tilesetSurfaces[scale] = nullptr;
     }
+
+    SDL_Surface *loaded = LoadImageFile(name);
+    if (!loaded) {
+        printf("\n ERROR: Couldn't load %s: %s\n", name.c_str(), SDL_GetError());
+        return false;
+    }
+
+    if (SetExactColorKey(loaded, 255, 0, 255, SDL_SRCCOLORKEY) < 0) {
+        printf("\n ERROR: Couldn't set ColorKey + RLE: %s\n", SDL_GetError());
+        SDL_FreeSurface(loaded);
+        return false;
+    }
+
+    tilesetSurfaces[scale] = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    if (!tilesetSurfaces[scale]) {
+        printf("\n ERROR: Couldn't convert tileset to the display's pixel format: %s\n", SDL_GetError());
+        return false;
+    }
+    printf("\n");
+    return true;
+}
+
+void CMap::loadTileSet(const std::string &tilesetFile, const std::string imageFiles[NUM_TILESET_SCALES])
+{
+    if (!loadTileTypes(tilesetFile))
+        return;
+    for (int i = 0; i < NUM_TILESET_SCALES; i++)
+        if (!loadTileSetImage(i, imageFiles[i]))
+            return;
 }
 
 bool CMap::saveTileSet(const std::string &tilesetFile)

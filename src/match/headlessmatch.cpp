@@ -171,9 +171,10 @@ bool InitHeadlessGame()
     CreatePlayerFrameSets();
     if (!LoadStartGraphics() || !LoadMenuGraphics() || !LoadGameGraphics())
         return false;
-    const std::string background =
-        convertPath("gfx/packs/backgrounds/Land_Classic.png", CurrentPackFolder(gamegraphicspacklist));
-    if (!__load_gfx(spr_backmap, background) || !__load_gfx(spr_frontmap, background))
+    if (!loadPackFile("gfx/packs/backgrounds/Land_Classic.png", CurrentPackFolder(gamegraphicspacklist),
+                      [](const std::string &path) {
+                          return __load_gfx(spr_backmap, path) && __load_gfx(spr_frontmap, path);
+                      }))
         return false;
     ready = true;
     return true;

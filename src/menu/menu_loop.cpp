@@ -101,6 +101,10 @@ bool Menu::RunFrame()
             return false;
     }
 
+    // Without a backdrop (its file and Classic's refused) the menus would
+    // draw over the last frame's.
+    if (!menu_backdrop.getSurface())
+        SDL_FillRect(blitdest, nullptr, SDL_MapRGB(blitdest->format, 0, 0, 0));
     menu_backdrop.draw(0, 0);
     currentMenu->Update();
     currentMenu->Draw();

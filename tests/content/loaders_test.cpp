@@ -15,6 +15,7 @@
 #include "content/contentlists.h"
 #include "content/loading_testkit.h"
 #include "content/loaders.h"
+#include "content/splash.h"
 #include "engine/gfx.h"
 #include "engine/global.h"
 #include "engine/options.h"
@@ -22,6 +23,7 @@
 #include "engine/sfx.h"
 #include "engine/wiz.h"
 #include "map/map.h"
+#include "map/mapbackground.h"
 #include "player/playerpose.h"
 
 namespace {
@@ -239,6 +241,47 @@ TEST_F(LoadersOnScreen, GeneratedDataLoadsEveryListWithoutAWait)
         EXPECT_NE(g_map.tilesetSurfaces[scale], nullptr) << scale;
 }
 
+// The backdrop's pixels, for comparing two states of it.
+std::string Pixels(SDL_Surface *surface)
+{
+    SDL_LockSurface(surface);
+    std::string bytes(static_cast<const char *>(surface->pixels), size_t(surface->pitch) * surface->h);
+    SDL_UnlockSurface(surface);
+    return bytes;
+}
+
+TEST_F(LoadersOnScreen, MenuBackdropIsDarkenedOncePerPicture)
+{
+    InstallHook(nullptr);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(LoadStartGraphics());
+    ASSERT_TRUE(LoadMenuGraphics());
+    testing::internal::GetCapturedStdout();
+
+    SDL_Surface *backdrop = menu_backdrop.getSurface();
+    SDL_Surface *expected = SDL_ConvertSurface(backdrop, backdrop->format, backdrop->flags);
+    ASSERT_NE(expected, nullptr);
+    menu_shade.setalpha(static_cast<uint8_t>(GetScreenBackgroundFade()));
+    SDL_BlitSurface(menu_shade.getSurface(), nullptr, expected, nullptr);
+    const std::string once = Pixels(expected);
+    SDL_FreeSurface(expected);
+    ASSERT_NE(Pixels(backdrop), once);
+
+    DarkenMenuBackdrop();
+    EXPECT_EQ(Pixels(menu_backdrop.getSurface()), once);
+    // A reload whose list stopped before the backdrop kept this picture.
+    DarkenMenuBackdrop();
+    EXPECT_EQ(Pixels(menu_backdrop.getSurface()), once);
+    EXPECT_EQ(blitdest, screen);
+
+    // A picture loaded anew is darkened in its turn.
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(LoadStartGraphics());
+    testing::internal::GetCapturedStdout();
+    DarkenMenuBackdrop();
+    EXPECT_EQ(Pixels(menu_backdrop.getSurface()), once);
+}
+
 TEST_F(LoadersOnScreen, SoundsNeedAnOpenAudioDevice)
 {
     InstallHook(nullptr);
@@ -320,6 +363,178 @@ TEST(LoaderPolicyInCopy, PackFallsBackToClassic)
     sfx_close();
 }
 
+// ---- A damaged file in the chosen pack ----
+// The Broken packs hold one damaged file for each way a pack file is read,
+// cut as a broken download leaves it, and a sound copy of a Classic file
+// that their list loads after the damaged ones: that one must still come
+// from the pack.
+
+const char *const BROKEN_GFX = "gfx/packs/Broken/";
+const char *const BROKEN_SFX = "sfx/packs/Broken/";
+const char *const NAMED_BACKGROUND = "Castle_PlodkinHall.png";
+constexpr size_t CUT_PICTURE_BYTES = 100;
+constexpr size_t CUT_SOUND_BYTES = 30;
+
+struct DamagedListCase {
+    const char *what;
+    std::function<bool()> load;
+    std::vector<std::string> damaged; // below the data root
+    std::string ownAfter;             // below the data root; empty for none
+    int waits;                        // refusals that wait while load messages are on
+    bool windowLine;                  // a refusal draws its line while load messages are on
+    std::function<void()> forget;     // drops what the list loaded, so a second load must fill it again
+    std::function<void()> expectFull; // every entry of the list holds a picture or sound
+};
+
+std::vector<DamagedListCase> DamagedListCases()
+{
+    const std::string gfx = BROKEN_GFX, sfx = BROKEN_SFX;
+    return {
+        {"menu graphics", [] { return LoadStartGraphics() && LoadMenuGraphics(); },
+         {gfx + "menu/menu_font_small.png", gfx + "menu/menu_dialog.png"}, gfx + "menu/menu_warp_thumbnail.png", 2,
+         true,
+         [] {
+             menu_dialog.freeSurface();
+             spr_thumbnail_warps[1].freeSurface();
+         },
+         [] {
+             EXPECT_NE(menu_font_small.getFont(), nullptr);
+             EXPECT_NE(menu_version.getSurface(), nullptr);
+             EXPECT_NE(menu_dialog.getSurface(), nullptr);
+             EXPECT_NE(spr_thumbnail_warps[1].getSurface(), nullptr);
+         }},
+        {"game graphics", [] { return LoadGameGraphics(); },
+         {gfx + "fonts/font_large.png", gfx + "modeskins/chicken.bmp", gfx + "blocks/powerupblock.png",
+          gfx + "tileset_medium.png"},
+         gfx + "tileset_small.png", 2, true,
+         [] {
+             spr_powerupblock.freeSurface();
+             spr_abovearrows.freeSurface();
+         },
+         [] {
+             EXPECT_NE(game_font_large.getFont(), nullptr);
+             for (int scheme = 0; scheme < NUM_COLOR_SCHEMES; scheme++)
+                 EXPECT_NE(spr_kwekbird[scheme][PGFX_STANDING_R]->getSurface(), nullptr) << scheme;
+             EXPECT_NE(spr_powerupblock.getSurface(), nullptr);
+             EXPECT_NE(spr_abovearrows.getSurface(), nullptr);
+             for (int scale = 0; scale < NUM_TILESET_SCALES; scale++)
+                 EXPECT_NE(g_map.tilesetSurfaces[scale], nullptr) << scale;
+         }},
+        {"palette", [] { return gfx_loadpalette(); }, {gfx + "palette.bmp"}, "", 0, false, [] {}, [] {}},
+        {"sounds", [] { return LoadGameSounds(); }, {sfx + "jump.wav"}, sfx + "stun.wav", 1, true,
+         [] {
+             sfx_jump.reset();
+             sfx_stun.reset();
+         },
+         [] {
+             EXPECT_TRUE(game_values.soundAvailable);
+             EXPECT_NE(sfx_jump.chunk, nullptr);
+             EXPECT_NE(sfx_stun.chunk, nullptr);
+         }},
+        {"a map's own background", [] { return LoadMapBackground(spr_background, NAMED_BACKGROUND); },
+         {gfx + "backgrounds/" + NAMED_BACKGROUND}, "", 0, false, [] { spr_background.freeSurface(); },
+         [] { EXPECT_NE(spr_background.getSurface(), nullptr); }},
+        {"the default background", [] { return LoadMapBackground(spr_background, "Land_Classic.png"); },
+         {gfx + "backgrounds/Land_Classic.png"}, "", 0, true, [] { spr_background.freeSurface(); },
+         [] { EXPECT_NE(spr_background.getSurface(), nullptr); }},
+    };
+}
+
+bool IsRefusalLine(const std::string &line)
+{
+    for (const char *mark : {"ERROR", "failed!", "Couldn't"})
+        if (line.find(mark) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The refusal line naming the pack's file, and Classic's copy read after it.
+void ExpectRefusedThenClassic(const std::string &out, const std::string &damaged)
+{
+    const std::string file = "data/" + damaged;
+    std::string::size_type refused = std::string::npos;
+    for (std::string::size_type at = out.find(file); at != std::string::npos; at = out.find(file, at + 1)) {
+        const std::string::size_type start = out.rfind('\n', at) + 1;
+        if (IsRefusalLine(out.substr(start, out.find('\n', at) - start))) {
+            refused = at;
+            break;
+        }
+    }
+    ASSERT_NE(refused, std::string::npos) << "no refusal of " << file << "\n" << out;
+    std::string classic = file;
+    classic.replace(classic.find("/Broken/"), 8, "/Classic/");
+    // The palette and the skins print nothing when they load.
+    if (damaged.find("palette.bmp") == std::string::npos && damaged.find("modeskins/") == std::string::npos)
+        EXPECT_NE(out.find(classic, refused), std::string::npos) << "Classic's copy after " << file << "\n" << out;
+}
+
+TEST(LoaderPolicy, DamagedPackFileGivesWayToClassicsCopy)
+{
+    DataCopy copy;
+    ASSERT_TRUE(copy.ok);
+    for (const char *dir : {"gfx/packs/Broken", "gfx/packs/Broken/menu", "gfx/packs/Broken/fonts",
+                            "gfx/packs/Broken/modeskins", "gfx/packs/Broken/blocks", "gfx/packs/Broken/backgrounds",
+                            "sfx/packs/Broken"})
+        ASSERT_TRUE(copy.MakeDir(dir)) << dir;
+    for (const DamagedListCase &c : DamagedListCases()) {
+        for (const std::string &file : c.damaged) {
+            std::string classic = file;
+            classic.replace(classic.find("/Broken/"), 8, "/Classic/");
+            const size_t keep = file.find(".wav") != std::string::npos ? CUT_SOUND_BYTES : CUT_PICTURE_BYTES;
+            ASSERT_TRUE(testsupport::WriteFile(copy.Data(file), testsupport::ReadFile(copy.Data(classic)).substr(0, keep)))
+                << file;
+        }
+        if (!c.ownAfter.empty()) {
+            std::string classic = c.ownAfter;
+            classic.replace(classic.find("/Broken/"), 8, "/Classic/");
+            ASSERT_TRUE(copy.CopyFile(classic, c.ownAfter)) << c.ownAfter;
+        }
+    }
+    ExpectInnerPass(copy, "LoaderPolicyInCopy.ClassicsCopyStandsInForADamagedFile");
+}
+
+TEST(LoaderPolicyInCopy, ClassicsCopyStandsInForADamagedFile)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    // The screen comes up with Classic; then every list reads Broken.
+    SelectPack(menugraphicspacklist, "/Classic");
+    SelectPack(gamegraphicspacklist, "/Classic");
+    BringUpScreen();
+    CreatePlayerFrameSets();
+    SelectPack(menugraphicspacklist, "/Broken");
+    SelectPack(gamegraphicspacklist, "/Broken");
+    SelectPack(soundpacklist, "/Broken");
+    sfx_init();
+
+    // Behind the splash screen each refusal shows its line and waits; in
+    // the menus it goes on at once.
+    for (bool messages : {true, false}) {
+        for (const DamagedListCase &c : DamagedListCases()) {
+            SCOPED_TRACE(std::string(c.what) + (messages ? ", at start-up" : ", in the menus"));
+            g_fLoadMessages = messages;
+            c.forget();
+            FillBlack(screen);
+            InstallHook([](int) { PushKey(SDLK_a); });
+            testing::internal::CaptureStdout();
+            const bool loaded = c.load();
+            const std::string out = testing::internal::GetCapturedStdout();
+            DrainEvents();
+
+            EXPECT_TRUE(loaded) << out;
+            EXPECT_EQ(HookRounds(), messages ? c.waits : 0);
+            EXPECT_EQ(TopLeftHasInk(screen), messages && c.windowLine);
+            for (const std::string &file : c.damaged)
+                ExpectRefusedThenClassic(out, file);
+            if (!c.ownAfter.empty())
+                EXPECT_NE(out.find("data/" + c.ownAfter), std::string::npos) << "the pack's own file\n" << out;
+            c.expectFull();
+        }
+    }
+    RemoveHook();
+    g_fLoadMessages = true;
+    sfx_close();
+}
+
 TEST(LoaderPolicy, FileMissingEverywhereWaitsAndSkipsTheRestOfItsList)
 {
     DataCopy copy;
@@ -359,7 +574,8 @@ TEST(LoaderPolicyInCopy, ListStopsAtTheMissingFile)
     EXPECT_FALSE(spr_spring.GetWrap());
 
     // After the splash screen (a pack change in the menu) the same failure
-    // draws nothing but still waits for a key.
+    // draws nothing and does not wait: the menu would freeze with nothing
+    // on screen to say why.
     g_fLoadMessages = false;
     FillBlack(screen);
     InstallHook([](int round) {
@@ -370,7 +586,7 @@ TEST(LoaderPolicyInCopy, ListStopsAtTheMissingFile)
     loaded = LoadGameGraphics();
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(HookRounds(), 2);
+    EXPECT_EQ(HookRounds(), 0);
     EXPECT_FALSE(TopLeftHasInk(screen));
 }
 

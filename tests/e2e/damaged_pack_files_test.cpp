@@ -6,14 +6,22 @@
 // - it never crashes or hangs and ends normally;
 // - each refused file gives a clear line naming the file and the reason,
 //   a few at most (one per attempt to load it), and nothing floods;
-// - the game then does what it does after any failed load: the start-up
+// - a damaged file of a chosen pack costs only that file: Classic's copy
+//   is read after the refusal, and the game loads every picture and sound
+//   a clean start loads;
+// - a damaged file of Classic's own has no copy to stand in: the start-up
 //   waits for a key, then ends when the splash screen's own pictures (the
-//   menu fonts and backdrop) are missing and goes on otherwise; a damaged
+//   menu fonts and backdrop) are refused and goes on otherwise; a damaged
 //   skin is not offered, a damaged background gives way to the default
 //   one, a damaged sound switches sound off, a damaged track is skipped.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +32,8 @@
 #include "content/skinlist.h"
 #include "engine/gfx_sprite.h"
 #include "engine/global.h"
+#include "engine/options.h"
+#include "engine/path.h"
 #include "engine/sfx.h"
 #include "engine/sound_test_files.h"
 #include "menu/menu_rig.h"
@@ -54,11 +64,47 @@ void Report(int status)
     fflush(stdout);
 }
 
+// Set by the outer test: the pack that the stored settings choose in the
+// menu graphics, game graphics and sound pack lists.
+constexpr const char *CHOSEN_PACK_ENV = "BRAWLBIT_CHOSEN_PACK";
+constexpr int16_t STORED_GOAL = 10;
+
+uint8_t PackIndex(const SimpleFileList &list, const std::string &name)
+{
+    for (size_t i = 0; i < list.items.size(); i++)
+        if (GetNameFromFileName(list.items[i]) == name)
+            return uint8_t(i);
+    ADD_FAILURE() << "no pack " << name;
+    return 0;
+}
+
+// options.bin with the defaults and that pack chosen, as a player who chose
+// it in an earlier run leaves it.
+void StoreChosenPack(const std::string &name)
+{
+    std::unique_ptr<SharedGameState> state(new SharedGameState());
+    SetGameStateDefaults(*state, 0, nullptr);
+    state->fullscreen = 0;
+    OptionsMenuValues menu{};
+    for (int16_t &goal : menu.goals)
+        goal = STORED_GOAL;
+    std::memcpy(menu.teamSizes, state->teamSizes, sizeof(menu.teamSizes));
+    std::memcpy(menu.teamMembers, state->teamMembers, sizeof(menu.teamMembers));
+    OptionsListIndices lists{};
+    lists.menuGraphics = PackIndex(menugraphicspacklist, name);
+    lists.gameGraphics = PackIndex(gamegraphicspacklist, name);
+    lists.sound = PackIndex(soundpacklist, name);
+    EXPECT_TRUE(WriteOptionsFileBytes(OptionsFilePath(), EncodeOptions(*state, menu, lists)));
+    FreeGameStateFilterArrays(*state);
+}
+
 } // namespace
 
 TEST(DamagedPackFilesInCopy, StartUpMenusAndAMatch)
 {
     SKIP_UNLESS_IN_DATA_COPY();
+    if (const char *pack = getenv(CHOSEN_PACK_ENV))
+        StoreChosenPack(pack);
     script.steps.push_back(Do([] { PushKeyEvent(SDLK_RETURN); })); // "Start"
     script.steps.push_back(Do([] {
         PushKeyEvent(SDLK_RETURN); // player 1 ready
@@ -196,11 +242,69 @@ struct DamagedCase {
     int mostLines;                         // refusal lines at most: one per load (the preview and the match
                                            // each load the background, the team screen each skin shown)
     std::function<void(const Seen &)> then; // what the game did after
+    std::string chosenPack;                // the pack of the damaged file the settings choose; empty: Classic
 };
+
+const char *const BROKEN_PACK = "Broken";
+
+// The pictures, fonts, tile sets and sounds a run loaded, each named by
+// its path inside whichever pack it came from ("gfx:blocks/noteblock.png").
+std::set<std::string> LoadedPackFiles(const std::string &out)
+{
+    std::set<std::string> loaded;
+    // The path runs from after the pack's folder to "..." or a blank.
+    auto packFile = [](const std::string &line) -> std::string {
+        for (const char *kind : {"gfx", "sfx"}) {
+            const std::string packs = std::string("data/") + kind + "/packs/";
+            const std::string::size_type at = line.find(packs);
+            if (at == std::string::npos)
+                continue;
+            const std::string::size_type slash = line.find('/', at + packs.size());
+            if (slash == std::string::npos)
+                return "";
+            std::string rest = line.substr(slash + 1);
+            rest = rest.substr(0, std::min(rest.find("..."), rest.find(' ')));
+            return std::string(kind) + ":" + rest;
+        }
+        return "";
+    };
+    const std::vector<std::string> lines = testsupport::SplitLines(out);
+    for (size_t i = 0; i < lines.size(); i++) {
+        const std::string &line = lines[i];
+        const bool sound = line.rfind("load data/sfx/packs/", 0) == 0 &&
+                           (i + 1 >= lines.size() || lines[i + 1].find("failed!") == std::string::npos);
+        const bool picture = (line.find("oading sprite data/") != std::string::npos ||
+                              line.find("loading font data/") != std::string::npos) &&
+                             line.find("done") != std::string::npos;
+        const bool tiles = line.rfind("loading tile set suface from data/", 0) == 0 &&
+                           (i + 1 >= lines.size() || lines[i + 1].find("ERROR") == std::string::npos);
+        if (sound || picture || tiles) {
+            const std::string name = packFile(line);
+            if (!name.empty())
+                loaded.insert(name);
+        }
+    }
+    return loaded;
+}
+
+// Classic's copy of each damaged file is read after the file's refusal.
+void ExpectClassicsCopyAfterRefusal(const std::string &out, const std::vector<std::string> &files)
+{
+    for (const std::string &file : files) {
+        const std::string::size_type refused = out.find("data/" + file);
+        ASSERT_NE(refused, std::string::npos) << file;
+        std::string classic = "data/" + file;
+        classic.replace(classic.find(std::string("/") + BROKEN_PACK + "/"), std::strlen(BROKEN_PACK) + 2,
+                        "/Classic/");
+        EXPECT_NE(out.find(classic, refused), std::string::npos) << classic << "\n" << out;
+    }
+}
 
 std::vector<DamagedCase> Cases()
 {
     const std::string gfx = "gfx/packs/Classic/";
+    const std::string broken = std::string("gfx/packs/") + BROKEN_PACK + "/";
+    const std::string brokenSounds = std::string("sfx/packs/") + BROKEN_PACK + "/";
     const std::string gameData = testsupport::GameDir() + "/data/";
     auto only = [](const std::string &file) { return [file] { return std::vector<std::string>{file}; }; };
     auto inData = [gameData](const std::string &folder, const std::string &suffix, const std::string &except) {
@@ -252,6 +356,22 @@ std::vector<DamagedCase> Cases()
              wentOn(s);
              EXPECT_EQ(s.sound, 1);
          }},
+        // The same kinds of damage in the pack the player chose: each costs
+        // only its file.
+        {"chosen game graphics pack: item block cut inside its image data",
+         only(broken + "blocks/powerupblock.png"), PngCutInImageData(), "truncated PNG", 1, wentOn, BROKEN_PACK},
+        {"chosen menu graphics pack: credits picture cut after its text chunk",
+         only(broken + "menu/splash_credits.png"), PngCutAfterText(), "truncated PNG", 1, wentOn, BROKEN_PACK},
+        {"chosen menu graphics pack: a damaged GIF under the large font's name",
+         only(broken + "menu/menu_font_large.png"), GIF_CUT, "not a PNG or BMP picture", 1, wentOn, BROKEN_PACK},
+        {"chosen sound pack: effect whose data runs past the end", only(brokenSounds + "jump.wav"),
+         WavDataPastTheEnd(), "WAV", 1,
+         [wentOn](const Seen &s) {
+             wentOn(s);
+             EXPECT_EQ(s.sound, 1) << "Classic's copy stands in: sound stays on";
+             EXPECT_EQ(s.music, 1);
+         },
+         BROKEN_PACK},
     };
 }
 
@@ -260,15 +380,24 @@ struct PlayedRun {
     Seen seen;
 };
 
-PlayedRun PlayIn(const std::function<void(DataCopy &)> &prepare)
+// chosenPack: a pack folder made beside Classic in every pack list, which
+// the stored settings choose.
+PlayedRun PlayIn(const std::function<void(DataCopy &)> &prepare, const std::string &chosenPack = "")
 {
     DataCopy copy;
     EXPECT_TRUE(copy.ok);
     // The one map on the default background: every map left has its own.
     EXPECT_TRUE(copy.Remove("maps/ada_Meadow.map"));
+    std::vector<std::string> env;
+    if (!chosenPack.empty()) {
+        for (const std::string &dir : {"gfx/packs/" + chosenPack, "gfx/packs/" + chosenPack + "/menu",
+                                       "gfx/packs/" + chosenPack + "/blocks", "sfx/packs/" + chosenPack})
+            EXPECT_TRUE(copy.MakeDir(dir)) << dir;
+        env.push_back(std::string(CHOSEN_PACK_ENV) + "=" + chosenPack);
+    }
     prepare(copy);
     PlayedRun run;
-    run.result = copy.Run("DamagedPackFilesInCopy.StartUpMenusAndAMatch", {}, 300000);
+    run.result = copy.Run("DamagedPackFilesInCopy.StartUpMenusAndAMatch", env, 300000);
     run.seen = ReadSeen(run.result.out);
     return run;
 }
@@ -279,15 +408,19 @@ TEST(DamagedPackFiles, RefusedWithALineAndTheGameGoesOn)
     ASSERT_TRUE(InnerTestPassed(clean.result)) << clean.result.out << clean.result.err;
     const int cleanErrors = ErrorLines(clean.result.out);
     const size_t cleanLines = testsupport::SplitLines(clean.result.out).size();
+    const std::set<std::string> cleanLoaded = LoadedPackFiles(clean.result.out);
+    ASSERT_GT(cleanLoaded.size(), 200u) << clean.result.out;
 
     for (const DamagedCase &c : Cases()) {
         SCOPED_TRACE(c.what);
         const std::vector<std::string> files = c.files();
         ASSERT_FALSE(files.empty());
-        const PlayedRun run = PlayIn([&](DataCopy &copy) {
-            for (const std::string &file : files)
-                ASSERT_TRUE(testsupport::WriteFile(copy.Data(file), c.bytes)) << file;
-        });
+        const PlayedRun run = PlayIn(
+            [&](DataCopy &copy) {
+                for (const std::string &file : files)
+                    ASSERT_TRUE(testsupport::WriteFile(copy.Data(file), c.bytes)) << file;
+            },
+            c.chosenPack);
         const std::string &out = run.result.out;
         ASSERT_TRUE(InnerTestPassed(run.result)) << "crashed, hung or failed:\n" << out << run.result.err;
 
@@ -298,6 +431,10 @@ TEST(DamagedPackFiles, RefusedWithALineAndTheGameGoesOn)
         EXPECT_LE(testsupport::SplitLines(out).size(), cleanLines + 2 * size_t(c.mostLines) + 4) << "more than a few lines:\n" << out;
         EXPECT_LT(run.result.err.size(), 2000u) << run.result.err;
         c.then(run.seen);
+        if (!c.chosenPack.empty()) {
+            ExpectClassicsCopyAfterRefusal(out, files);
+            EXPECT_EQ(LoadedPackFiles(out), cleanLoaded) << "every picture and sound of a clean start:\n" << out;
+        }
     }
 }
 

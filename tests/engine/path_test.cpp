@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,58 @@ TEST(ConvertPath, ChosenPackThenClassic)
     EXPECT_TRUE(File_Exists(pack));
     EXPECT_TRUE(File_Exists(pack + "/blocks/noteblock.png"));
     EXPECT_FALSE(File_Exists(pack + "/missing.png"));
+    testsupport::RemoveTree(dir);
+}
+
+// Which files a pack file's load tries, in order, and whether the refusal
+// of the pack's own copy was reported before Classic's was tried.
+TEST(ConvertPath, PackFileLoadTriesClassicAfterARefusal)
+{
+    std::string dir = testsupport::MakeTempDir();
+    ASSERT_FALSE(dir.empty());
+    const std::string pack = dir + "/gfx/packs/Retro";
+    ASSERT_EQ(system(("mkdir -p " + pack + "/blocks").c_str()), 0);
+    ASSERT_TRUE(testsupport::WriteFile(pack + "/blocks/noteblock.png", "x"));
+    const std::string own = pack + "/blocks/noteblock.png";
+    const std::string classic = "data/gfx/packs/Classic/blocks/noteblock.png";
+
+    struct Case {
+        const char *name;
+        std::string file, pack;
+        std::vector<std::string> accepted; // the paths the load takes
+        bool loaded;
+        std::vector<std::string> tried;
+        int refusals;
+    } cases[] = {
+        {"the pack's own copy", "gfx/packs/blocks/noteblock.png", pack, {own}, true, {own}, 0},
+        {"the pack's copy refused: Classic's", "gfx/packs/blocks/noteblock.png", pack, {classic}, true,
+         {own, classic}, 1},
+        {"both refused", "gfx/packs/blocks/noteblock.png", pack, {}, false, {own, classic}, 1},
+        {"missing from the pack: Classic's at once", "gfx/packs/blocks/spring.png", pack, {}, false,
+         {"data/gfx/packs/Classic/blocks/spring.png"}, 0},
+        {"Classic chosen: no second copy", "gfx/packs/blocks/noteblock.png", "data/gfx/packs/Classic", {}, false,
+         {classic}, 0},
+        {"a sound pack's file", "sfx/packs/jump.wav", dir + "/sfx/packs/Loud", {}, false,
+         {"data/sfx/packs/Classic/jump.wav"}, 0},
+        {"outside the packs", "maps/a.map", pack, {}, false, {"data/maps/a.map"}, 0},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> tried;
+        int refusals = 0;
+        const bool loaded = loadPackFile(
+            c.file, c.pack,
+            [&](const std::string &path) {
+                tried.push_back(path);
+                return std::find(c.accepted.begin(), c.accepted.end(), path) != c.accepted.end();
+            },
+            [&] { refusals++; });
+        EXPECT_EQ(loaded, c.loaded) << c.name;
+        EXPECT_EQ(tried, c.tried) << c.name;
+        EXPECT_EQ(refusals, c.refusals) << c.name;
+    }
+    EXPECT_EQ(convertClassicPath("gfx/packs/menu/x.png"), "data/gfx/packs/Classic/menu/x.png");
+    EXPECT_EQ(convertClassicPath("sfx/packs/jump.wav"), "data/sfx/packs/Classic/jump.wav");
+    EXPECT_EQ(convertClassicPath("maps/a.map"), "data/maps/a.map");
     testsupport::RemoveTree(dir);
 }
 

@@ -310,12 +310,48 @@ TEST(SettingsActionsInCopy, Volumes)
 // ---- Packs ----
 
 // Start-up takes the first pack the folder lists, in no fixed order: these
-// tests start from Classic, chosen before anything is loaded.
-void StartWithClassic(SimpleFileList &list)
+// tests start from a named pack, chosen before anything is loaded.
+void StartWith(SimpleFileList &list, const std::string &name)
 {
     for (size_t i = 0; i < list.items.size(); i++)
-        if (GetNameFromFileName(list.items[i]) == "Classic")
+        if (GetNameFromFileName(list.items[i]) == name)
             list.currentIndex = static_cast<int32_t>(i);
+}
+
+void StartWithClassic(SimpleFileList &list)
+{
+    StartWith(list, "Classic");
+}
+
+// A pack chosen in the menu loads at once; a refused file of it must not
+// freeze the menu waiting for a key with nothing on screen to say why.
+// Installed as the load hook, this counts the rounds of any such wait (and
+// ends it, so a regression fails instead of hanging).
+int waitRounds = 0;
+void CountWaitRound()
+{
+    waitRounds++;
+    PushKeyEvent(SDLK_a);
+}
+
+// The console of the whole run, for the lines of the refused files.
+std::string RunGameCapturingConsole(std::function<void()> beforeMenus, int &status)
+{
+    testing::internal::CaptureStdout();
+    status = RunGameWith(script, std::move(beforeMenus));
+    return testing::internal::GetCapturedStdout();
+}
+
+// The pack's file refused with its line, then Classic's copy read.
+void ExpectRefusedThenClassic(const std::string &out, const std::string &packFile, const std::string &classicFile)
+{
+    const std::string::size_type refused = out.find(packFile);
+    ASSERT_NE(refused, std::string::npos) << packFile << "\n" << out;
+    const std::string::size_type lineEnd = out.find('\n', out.find('\n', refused) + 1);
+    const std::string lines = out.substr(refused, lineEnd - refused);
+    EXPECT_TRUE(lines.find("ERROR") != std::string::npos || lines.find("failed!") != std::string::npos)
+        << lines;
+    EXPECT_NE(out.find(classicFile, refused), std::string::npos) << classicFile << "\n" << out;
 }
 
 constexpr Uint8 SECOND_RED = 200, SECOND_GREEN = 40, SECOND_BLUE = 160;
@@ -354,6 +390,14 @@ Uint32 ExpectedDarkenedBackdrop()
     return value;
 }
 
+Uint32 ScreenAt(int x, int y)
+{
+    return PixelAt(screen, x, y);
+}
+
+// The Second pack holds its own backdrop and two sheets, and a damaged
+// version picture and item block: each of those gives way to Classic's
+// copy, without a wait, and the pack's other files still apply.
 TEST(SettingsActionsInCopy, GraphicsPacksApplyAtOnce)
 {
     SKIP_UNLESS_IN_DATA_COPY();
@@ -364,15 +408,22 @@ TEST(SettingsActionsInCopy, GraphicsPacksApplyAtOnce)
     Then([] {
         ASSERT_EQ(Current(), M().graphicsMenuPackField);
         ASSERT_EQ(menugraphicspacklist.items.size(), 2u);
+        g_loadFrameHook = CountWaitRound;
         PushKeyEvent(SDLK_RIGHT); // "Second"
     });
     Then([] {
         EXPECT_EQ(GetNameFromFileName(menugraphicspacklist.items[menugraphicspacklist.currentIndex]), "Second");
+        EXPECT_EQ(waitRounds, 0);
         // Its backdrop, darkened once; the rest of the menu from Classic.
         EXPECT_EQ(PixelAt(menu_backdrop.getSurface(), PROBE_X, PROBE_Y), ExpectedDarkenedBackdrop());
         EXPECT_NE(menu_plain_field.getSurface(), nullptr);
         EXPECT_NE(spr_selectfield.getSurface(), nullptr);
+        EXPECT_NE(menu_version.getSurface(), nullptr) << "Classic's copy of the damaged picture";
         EXPECT_EQ(blitdest, screen);
+    });
+    Then([] {
+        // The frame after the change shows the new backdrop.
+        EXPECT_EQ(ScreenAt(PROBE_X, PROBE_Y), ExpectedDarkenedBackdrop());
         PushKeyEvent(SDLK_RETURN);
     });
     Keys(SDLK_DOWN);
@@ -382,39 +433,94 @@ TEST(SettingsActionsInCopy, GraphicsPacksApplyAtOnce)
         PushKeyEvent(SDLK_RIGHT);
     });
     Then([] {
-        // The game sheet the Second pack has is its own, now.
-        SDL_Surface *stomp = menu_stomp.getSurface();
-        ASSERT_NE(stomp, nullptr);
-        Uint8 r, g, b;
-        SDL_GetRGB(PixelAt(stomp, 1, 1), stomp->format, &r, &g, &b);
-        // The sheet is kept in 16 bits: each channel within a step of 8.
-        EXPECT_NEAR(r, SECOND_RED, 8);
-        EXPECT_NEAR(g, SECOND_GREEN, 8);
-        EXPECT_NEAR(b, SECOND_BLUE, 8);
+        EXPECT_EQ(waitRounds, 0);
+        EXPECT_NE(spr_powerupblock.getSurface(), nullptr) << "Classic's copy of the damaged picture";
+        // The game sheets the Second pack has are its own, now, also the
+        // one it loads after the damaged picture.
+        for (gfxSprite *sheet : {&menu_stomp, &spr_abovearrows}) {
+            SDL_Surface *image = sheet->getSurface();
+            ASSERT_NE(image, nullptr);
+            Uint8 r, g, b;
+            SDL_GetRGB(PixelAt(image, 1, 1), image->format, &r, &g, &b);
+            // The sheet is kept in 16 bits: each channel within a step of 8.
+            EXPECT_NEAR(r, SECOND_RED, 8);
+            EXPECT_NEAR(g, SECOND_GREEN, 8);
+            EXPECT_NEAR(b, SECOND_BLUE, 8);
+        }
     });
-    EXPECT_EQ(RunGameWith(script,
-                          [] {
-                              StartWithClassic(menugraphicspacklist);
-                              StartWithClassic(gamegraphicspacklist);
-                          }),
-              0);
+    // A backdrop no copy could give (Classic's own refused): the menus are
+    // drawn on black, not over the last frame.
+    Then([] {
+        menu_backdrop.freeSurface();
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+    });
+    Then([] { EXPECT_EQ(ScreenAt(PROBE_X, PROBE_Y), SDL_MapRGB(screen->format, 0, 0, 0)); });
+    int status = -1;
+    const std::string out = RunGameCapturingConsole(
+        [] {
+            StartWithClassic(menugraphicspacklist);
+            StartWithClassic(gamegraphicspacklist);
+        },
+        status);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(script.next, script.steps.size());
+    ExpectRefusedThenClassic(out, "data/gfx/packs/Second/menu/menu_version.png",
+                             "data/gfx/packs/Classic/menu/menu_version.png");
+    ExpectRefusedThenClassic(out, "data/gfx/packs/Second/blocks/powerupblock.png",
+                             "data/gfx/packs/Classic/blocks/powerupblock.png");
 }
 
-TEST(SettingsActionsInCopy, ASoundPackThatFailsSilencesEverything)
+// Opens "Sfx Pack" with sound and music on, and steps to the other of its
+// two packs, counting the rounds of any wait for a key.
+void StepToTheOtherSoundPack()
 {
-    SKIP_UNLESS_IN_DATA_COPY();
     OpenOptions();
     OpenOptionScreen(6);
     Keys(SDLK_DOWN, 5); // "Sfx Pack"
     Keys(SDLK_RETURN);
     Then([] {
         ASSERT_EQ(Current(), M().soundPackField);
+        ASSERT_EQ(soundpacklist.items.size(), 2u);
         ASSERT_TRUE(game_values.soundAvailable);
         ASSERT_TRUE(Mix_PlayingMusic());
-        PushKeyEvent(SDLK_RIGHT); // the broken pack
+        g_loadFrameHook = CountWaitRound;
+        PushKeyEvent(SDLK_RIGHT);
     });
+}
+
+// Zbroken's coin sound is damaged and its jump sound its own: Classic's coin
+// sound stands in, and sound stays on.
+TEST(SettingsActionsInCopy, ASoundPackWithADamagedFileKeepsSound)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    StepToTheOtherSoundPack(); // Zbroken
     Then([] {
+        EXPECT_EQ(GetNameFromFileName(soundpacklist.items[soundpacklist.currentIndex]), "Zbroken");
+        EXPECT_EQ(waitRounds, 0);
+        EXPECT_TRUE(game_values.soundAvailable);
+        EXPECT_TRUE(game_values.soundOn);
+        EXPECT_TRUE(game_values.musicOn);
+        EXPECT_NE(sfx_coin.chunk, nullptr);
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_EQ(M().soundVolumeSlider->GetCurrentItem()->label, "Max");
+    });
+    int status = -1;
+    const std::string out = RunGameCapturingConsole([] { StartWithClassic(soundpacklist); }, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(script.next, script.steps.size());
+    ExpectRefusedThenClassic(out, "data/sfx/packs/Zbroken/coin.wav", "load data/sfx/packs/Classic/coin.wav...");
+    EXPECT_NE(out.find("load data/sfx/packs/Zbroken/jump.wav..."), std::string::npos) << out;
+}
+
+// Classic's own coin sound is damaged; the game starts on Agood, which has
+// a sound one. Choosing Classic leaves no copy to stand in: sound goes off,
+// and the menu goes on without a wait.
+TEST(SettingsActionsInCopy, ASoundPackThatFailsSilencesEverything)
+{
+    SKIP_UNLESS_IN_DATA_COPY();
+    StepToTheOtherSoundPack(); // Classic
+    Then([] {
+        EXPECT_EQ(waitRounds, 0);
         EXPECT_FALSE(game_values.soundAvailable);
         EXPECT_EQ(game_values.soundVolume, 0);
         EXPECT_EQ(game_values.musicVolume, 0);
@@ -426,7 +532,7 @@ TEST(SettingsActionsInCopy, ASoundPackThatFailsSilencesEverything)
         EXPECT_EQ(M().soundVolumeSlider->GetCurrentItem()->label, "Off");
         EXPECT_EQ(M().musicVolumeSlider->GetCurrentItem()->label, "Off");
     });
-    EXPECT_EQ(RunGameWith(script, [] { StartWithClassic(soundpacklist); }), 0);
+    EXPECT_EQ(RunGameWith(script, [] { StartWith(soundpacklist, "Agood"); }), 0);
     EXPECT_EQ(script.next, script.steps.size());
 }
 
@@ -669,7 +775,10 @@ TEST(SettingsActionsInCopy, ModeSettingsOpenAndReturnToTheMatchSetup)
 
 // ---- Outer tests ----
 
-enum Fixture { plain, second_gfx_pack, broken_sound_pack, missing_sound, truncated_map };
+enum Fixture { plain, second_gfx_pack, damaged_sound_pack, damaged_classic_sound, missing_sound, truncated_map };
+
+// The first bytes of a picture, as a broken download leaves it.
+constexpr size_t CUT_PICTURE_BYTES = 100;
 
 struct Scenario {
     const char *name;
@@ -707,11 +816,27 @@ TEST_P(SettingsActions, InTheRealProgram)
         ASSERT_NE(stomp, nullptr);
         ASSERT_TRUE(WriteSolidPicture(copy.Data("gfx/packs/Second/modeobjects/menu_stomp.png"), stomp->w, stomp->h));
         SDL_FreeSurface(stomp);
+        ASSERT_TRUE(copy.MakeDir("gfx/packs/Second/eyecandy"));
+        SDL_Surface *arrows = IMG_Load(copy.Data("gfx/packs/Classic/eyecandy/abovearrows.png").c_str());
+        ASSERT_NE(arrows, nullptr);
+        ASSERT_TRUE(WriteSolidPicture(copy.Data("gfx/packs/Second/eyecandy/abovearrows.png"), arrows->w, arrows->h));
+        SDL_FreeSurface(arrows);
+        ASSERT_TRUE(copy.MakeDir("gfx/packs/Second/blocks"));
+        for (const char *file : {"menu/menu_version.png", "blocks/powerupblock.png"})
+            ASSERT_TRUE(testsupport::WriteFile(
+                copy.Data(std::string("gfx/packs/Second/") + file),
+                testsupport::ReadFile(copy.Data(std::string("gfx/packs/Classic/") + file)).substr(0, CUT_PICTURE_BYTES)));
         break;
     }
-    case broken_sound_pack:
+    case damaged_sound_pack:
         ASSERT_TRUE(copy.MakeDir("sfx/packs/Zbroken"));
         ASSERT_TRUE(testsupport::WriteFile(copy.Data("sfx/packs/Zbroken/coin.wav"), "not a sound"));
+        ASSERT_TRUE(copy.CopyFile("sfx/packs/Classic/jump.wav", "sfx/packs/Zbroken/jump.wav"));
+        break;
+    case damaged_classic_sound:
+        ASSERT_TRUE(copy.MakeDir("sfx/packs/Agood"));
+        ASSERT_TRUE(copy.CopyFile("sfx/packs/Classic/coin.wav", "sfx/packs/Agood/coin.wav"));
+        ASSERT_TRUE(testsupport::WriteFile(copy.Data("sfx/packs/Classic/coin.wav"), "not a sound"));
         break;
     case missing_sound:
         ASSERT_TRUE(copy.Remove("sfx/packs/Classic/coin.wav"));
@@ -744,7 +869,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Scenario{"OptionLinksAndSwitches", plain}, Scenario{"ScreenFieldShowsTheModeInEffect", plain},
                     Scenario{"Volumes", plain},
                     Scenario{"GraphicsPacksApplyAtOnce", second_gfx_pack},
-                    Scenario{"ASoundPackThatFailsSilencesEverything", broken_sound_pack},
+                    Scenario{"ASoundPackWithADamagedFileKeepsSound", damaged_sound_pack},
+                    Scenario{"ASoundPackThatFailsSilencesEverything", damaged_classic_sound},
                     Scenario{"WithoutSoundsTheSoundButtonIsDisabled", missing_sound},
                     Scenario{"ResetStoredItems", plain}, Scenario{"RestoreDefaultsDialog", plain},
                     Scenario{"RefreshMapsDialogRebuildsEveryThumbnail", truncated_map},
