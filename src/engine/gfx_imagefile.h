@@ -10,8 +10,10 @@
 // regular file, and only once the file's structure has been checked against
 // its size. The decoder is then handed the file's bytes and nothing past
 // them: all it needs lies in the checked part, but it may read a little
-// more (a 4-bit BMP's palette is read as 256 colours, those past the
-// sixteen from the bytes that follow them; see picture_bmp.cpp).
+// more. Every BMP of 8 bits or fewer gets a 256-colour palette: the entries
+// past the colours the file names (two in a 1-bit picture, sixteen in a
+// 4-bit one, fewer where the header counts fewer) come from the bytes that
+// follow them, and are black past the file's end; see picture_bmp.cpp.
 
 #include <string>
 

@@ -166,8 +166,8 @@ SDL_Surface *ReadBmpPicture(const uint8_t *bytes, size_t size, std::string &reas
     if (!reason.empty())
         return nullptr;
     // The whole file, as the image library reads it: its decoder stops at
-    // the end mark, and it fills a 4-bit picture's palette past the sixteen
-    // colours from the bytes that follow them.
+    // the end mark, and it fills the palette of a picture of 8 bits or
+    // fewer up to 256 colours from the bytes that follow the named ones.
     SDL_RWops *source = SDL_RWFromConstMem(bytes, int(size));
     SDL_Surface *picture = source ? IMG_LoadBMP_RW(source) : nullptr;
     if (source)
