@@ -30,6 +30,14 @@ void DrawRefusalLine(const std::string &text)
     _load_drawmsg(text);
 }
 
+// The wait after a refused file: for a key while load messages are on (the
+// window shows the line), none in the menus.
+void WaitForKeyAfterRefusal()
+{
+    if (g_fLoadMessages)
+        _load_waitforkey();
+}
+
 // Formats the error line (a long path is cut, never overflows) and draws it.
 bool Fail(const char *format, const std::string &path)
 {
@@ -71,12 +79,6 @@ void _load_waitforkey()
         }
         SDL_Delay(WAIT_POLL_MS);
     }
-}
-
-void WaitForKeyAfterRefusal()
-{
-    if (g_fLoadMessages)
-        _load_waitforkey();
 }
 
 bool LoadListEntry(const std::string &p, const std::string &pack, const PackFileLoader &load)

@@ -40,10 +40,6 @@ void _load_drawmsg(const std::string &text);
 // line drawn just before is visible.
 void _load_waitforkey();
 
-// The wait after a refused file: for a key while load messages are on,
-// none otherwise.
-void WaitForKeyAfterRefusal();
-
 // One entry of a list: p (below "gfx/packs/" or "sfx/packs/") of the pack
 // folder `pack`, loaded with load; a refused file waits, then Classic's copy
 // stands in (loadPackFile). False, after another wait, when no copy loads:
@@ -52,7 +48,7 @@ bool LoadListEntry(const std::string &p, const std::string &pack, const PackFile
 
 // Both fonts of a pair, p below "gfx/packs/" in the pack folder `pack`,
 // each replaced by Classic's copy when the pack's is refused. Any refusal
-// draws "ERROR: error loading the fonts!" and waits (WaitForKeyAfterRefusal)
+// draws "ERROR: error loading the fonts!" and waits as a list entry does
 // once both are tried, so that a small menu font taken from Classic can show
 // the line. False when a font is left without an image.
 bool LoadFontPair(gfxFont &first, const char *firstFile, gfxFont &second, const char *secondFile,

@@ -13,6 +13,7 @@
 #include "engine/path.h"
 #include "engine/sfx.h"
 #include "engine/wiz.h"
+#include "map/mapbackground.h"
 
 const char *const g_szCredits[NUM_CREDITS] = {
     "Ada Voss",
@@ -133,7 +134,6 @@ constexpr int MENU_TRACK = 1;         // song of the pack the menu plays
 constexpr int MENU_MUSIC_SLOT = 2;    // its slot in backgroundmusic
 constexpr Uint32 FRAME_SLEEP_MS = 14;
 constexpr Uint32 FRAME_MS = 16;
-const char *const DEFAULT_BACKGROUND = "gfx/packs/backgrounds/Land_Classic.png";
 const char *const SPLASH_LOGO = "gfx/packs/menu/splash_kitehaus.png";
 const char *const SPLASH_CREDITS = "gfx/packs/menu/splash_credits.png";
 
@@ -170,7 +170,7 @@ bool LoadEverything()
     LoadMenuGraphics();
     LoadGameGraphics();
 
-    if (!LoadListEntry(DEFAULT_BACKGROUND, CurrentPackFolder(gamegraphicspacklist), [](const std::string &path) {
+    if (!LoadListEntry(DEFAULT_MAP_BACKGROUND, CurrentPackFolder(gamegraphicspacklist), [](const std::string &path) {
             return __load_gfx(spr_backmap, path) && __load_gfx(spr_frontmap, path);
         }))
         return false;

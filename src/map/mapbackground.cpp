@@ -60,7 +60,7 @@ bool LoadMapBackgroundWith(const char *backgroundFile, const std::string &pack, 
         if (loadPackFile(BACKGROUNDS_DIR + std::string(backgroundFile), pack, load))
             return true;
     }
-    return loadPackFile(BACKGROUNDS_DIR + std::string(DEFAULT_BACKGROUND), pack, loadDefault);
+    return loadPackFile(DEFAULT_MAP_BACKGROUND, pack, loadDefault);
 }
 
 bool LoadMapBackground(gfxSprite &sprite, const char *backgroundFile, const std::string &pack)

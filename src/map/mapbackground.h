@@ -14,6 +14,9 @@
 
 class gfxSprite;
 
+// The default background, below the pack folders (for loadPackFile).
+constexpr const char *DEFAULT_MAP_BACKGROUND = "gfx/packs/backgrounds/Land_Classic.png";
+
 // True when name names no folder (neither '/' nor '\').
 bool IsPlainFileName(const char *name);
 // Tries the map's background in the game graphics pack folder `pack`: the

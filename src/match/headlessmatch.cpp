@@ -13,6 +13,7 @@
 #include "engine/options.h"
 #include "engine/path.h"
 #include "engine/sfx.h"
+#include "map/mapbackground.h"
 #include "match/gamemode.h"
 #include "match/matchservices.h"
 #include "match/matchstart.h"
@@ -171,7 +172,7 @@ bool InitHeadlessGame()
     CreatePlayerFrameSets();
     if (!LoadStartGraphics() || !LoadMenuGraphics() || !LoadGameGraphics())
         return false;
-    if (!loadPackFile("gfx/packs/backgrounds/Land_Classic.png", CurrentPackFolder(gamegraphicspacklist),
+    if (!loadPackFile(DEFAULT_MAP_BACKGROUND, CurrentPackFolder(gamegraphicspacklist),
                       [](const std::string &path) {
                           return __load_gfx(spr_backmap, path) && __load_gfx(spr_frontmap, path);
                       }))
