@@ -440,34 +440,6 @@ std::vector<DamagedListCase> DamagedListCases()
     };
 }
 
-bool IsRefusalLine(const std::string &line)
-{
-    for (const char *mark : {"ERROR", "failed!", "Couldn't"})
-        if (line.find(mark) != std::string::npos)
-            return true;
-    return false;
-}
-
-// The refusal line naming the pack's file, and Classic's copy read after it.
-void ExpectRefusedThenClassic(const std::string &out, const std::string &damaged)
-{
-    const std::string file = "data/" + damaged;
-    std::string::size_type refused = std::string::npos;
-    for (std::string::size_type at = out.find(file); at != std::string::npos; at = out.find(file, at + 1)) {
-        const std::string::size_type start = out.rfind('\n', at) + 1;
-        if (IsRefusalLine(out.substr(start, out.find('\n', at) - start))) {
-            refused = at;
-            break;
-        }
-    }
-    ASSERT_NE(refused, std::string::npos) << "no refusal of " << file << "\n" << out;
-    std::string classic = file;
-    classic.replace(classic.find("/Broken/"), 8, "/Classic/");
-    // The palette and the skins print nothing when they load.
-    if (damaged.find("palette.bmp") == std::string::npos && damaged.find("modeskins/") == std::string::npos)
-        EXPECT_NE(out.find(classic, refused), std::string::npos) << "Classic's copy after " << file << "\n" << out;
-}
-
 TEST(LoaderPolicy, DamagedPackFileGivesWayToClassicsCopy)
 {
     DataCopy copy;
@@ -523,8 +495,13 @@ TEST(LoaderPolicyInCopy, ClassicsCopyStandsInForADamagedFile)
             EXPECT_TRUE(loaded) << out;
             EXPECT_EQ(HookRounds(), messages ? c.waits : 0);
             EXPECT_EQ(TopLeftHasInk(screen), messages && c.windowLine);
-            for (const std::string &file : c.damaged)
-                ExpectRefusedThenClassic(out, file);
+            for (const std::string &file : c.damaged) {
+                // The palette and the skins print nothing when they load.
+                if (file.find("palette.bmp") != std::string::npos || file.find("modeskins/") != std::string::npos)
+                    EXPECT_NE(RefusalOf(out, "data/" + file), std::string::npos) << file << "\n" << out;
+                else
+                    ExpectRefusedThenClassic(out, "data/" + file);
+            }
             if (!c.ownAfter.empty())
                 EXPECT_NE(out.find("data/" + c.ownAfter), std::string::npos) << "the pack's own file\n" << out;
             c.expectFull();

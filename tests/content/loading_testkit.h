@@ -153,6 +153,33 @@ inline void FillBlack(SDL_Surface *surface)
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
 }
 
+// ---- Console lines of refused files ----
+
+// Where the console first names file in a refusal line (one saying
+// "ERROR", "failed!" or "Couldn't"); npos when no refusal names it.
+inline std::string::size_type RefusalOf(const std::string &out, const std::string &file)
+{
+    for (std::string::size_type at = out.find(file); at != std::string::npos; at = out.find(file, at + 1)) {
+        const std::string::size_type start = out.rfind('\n', at) + 1;
+        const std::string line = out.substr(start, out.find('\n', at) - start);
+        for (const char *mark : {"ERROR", "failed!", "Couldn't"})
+            if (line.find(mark) != std::string::npos)
+                return at;
+    }
+    return std::string::npos;
+}
+
+// packFile ("data/gfx/packs/<pack>/...") refused on the console, then
+// Classic's copy of it read.
+inline void ExpectRefusedThenClassic(const std::string &out, const std::string &packFile)
+{
+    const std::string::size_type refused = RefusalOf(out, packFile);
+    ASSERT_NE(refused, std::string::npos) << "no refusal of " << packFile << "\n" << out;
+    const std::string::size_type pack = packFile.find("/packs/") + 7;
+    const std::string classic = packFile.substr(0, pack) + "Classic" + packFile.substr(packFile.find('/', pack));
+    EXPECT_NE(out.find(classic, refused), std::string::npos) << "Classic's copy after " << packFile << "\n" << out;
+}
+
 // ---- A private data tree ----
 
 // Set in the environment of this binary when it runs inside a data copy.

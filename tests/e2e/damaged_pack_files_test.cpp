@@ -18,9 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +37,7 @@
 #include "menu/menu_rig.h"
 #include "support/picture_files.h"
 #include "support/process_runner.h"
+#include "support/stored_options.h"
 
 namespace {
 
@@ -82,20 +81,13 @@ uint8_t PackIndex(const SimpleFileList &list, const std::string &name)
 // it in an earlier run leaves it.
 void StoreChosenPack(const std::string &name)
 {
-    std::unique_ptr<SharedGameState> state(new SharedGameState());
-    SetGameStateDefaults(*state, 0, nullptr);
-    state->fullscreen = 0;
-    OptionsMenuValues menu{};
-    for (int16_t &goal : menu.goals)
-        goal = STORED_GOAL;
-    std::memcpy(menu.teamSizes, state->teamSizes, sizeof(menu.teamSizes));
-    std::memcpy(menu.teamMembers, state->teamMembers, sizeof(menu.teamMembers));
-    OptionsListIndices lists{};
-    lists.menuGraphics = PackIndex(menugraphicspacklist, name);
-    lists.gameGraphics = PackIndex(gamegraphicspacklist, name);
-    lists.sound = PackIndex(soundpacklist, name);
-    EXPECT_TRUE(WriteOptionsFileBytes(OptionsFilePath(), EncodeOptions(*state, menu, lists)));
-    FreeGameStateFilterArrays(*state);
+    EXPECT_TRUE(testsupport::StoreOptions(OptionsFilePath(), [&name](OptionsMenuValues &menu, OptionsListIndices &lists) {
+        for (int16_t &goal : menu.goals)
+            goal = STORED_GOAL;
+        lists.menuGraphics = PackIndex(menugraphicspacklist, name);
+        lists.gameGraphics = PackIndex(gamegraphicspacklist, name);
+        lists.sound = PackIndex(soundpacklist, name);
+    }));
 }
 
 } // namespace
@@ -287,19 +279,6 @@ std::set<std::string> LoadedPackFiles(const std::string &out)
     return loaded;
 }
 
-// Classic's copy of each damaged file is read after the file's refusal.
-void ExpectClassicsCopyAfterRefusal(const std::string &out, const std::vector<std::string> &files)
-{
-    for (const std::string &file : files) {
-        const std::string::size_type refused = out.find("data/" + file);
-        ASSERT_NE(refused, std::string::npos) << file;
-        std::string classic = "data/" + file;
-        classic.replace(classic.find(std::string("/") + BROKEN_PACK + "/"), std::strlen(BROKEN_PACK) + 2,
-                        "/Classic/");
-        EXPECT_NE(out.find(classic, refused), std::string::npos) << classic << "\n" << out;
-    }
-}
-
 std::vector<DamagedCase> Cases()
 {
     const std::string gfx = "gfx/packs/Classic/";
@@ -432,7 +411,8 @@ TEST(DamagedPackFiles, RefusedWithALineAndTheGameGoesOn)
         EXPECT_LT(run.result.err.size(), 2000u) << run.result.err;
         c.then(run.seen);
         if (!c.chosenPack.empty()) {
-            ExpectClassicsCopyAfterRefusal(out, files);
+            for (const std::string &file : files)
+                loadingtest::ExpectRefusedThenClassic(out, "data/" + file);
             EXPECT_EQ(LoadedPackFiles(out), cleanLoaded) << "every picture and sound of a clean start:\n" << out;
         }
     }

@@ -15,6 +15,7 @@
 #include "engine/path.h"
 #include "match/gamemode.h"
 #include "menu/menu_rig.h"
+#include "support/stored_options.h"
 #include "ui/mi_button.h"
 #include "ui/mi_image.h"
 #include "ui/mi_imageselectfield.h"
@@ -362,19 +363,12 @@ std::vector<int16_t> GoalsIn(const std::vector<uint8_t> &bytes)
 // goals of UNLIMITED_MODES (the others 3).
 bool StoreUnlimitedGoals(const std::string &home)
 {
-    std::unique_ptr<SharedGameState> state(new SharedGameState());
-    SetGameStateDefaults(*state, 0, nullptr);
-    state->fullscreen = 0;
-    OptionsMenuValues menu{};
-    for (int16_t &goal : menu.goals)
-        goal = 3;
-    for (int k : UNLIMITED_MODES)
-        menu.goals[k] = UNLIMITED;
-    std::memcpy(menu.teamSizes, state->teamSizes, sizeof(menu.teamSizes));
-    std::memcpy(menu.teamMembers, state->teamMembers, sizeof(menu.teamMembers));
-    const bool written = WriteOptionsFileBytes(home + "/options.bin", EncodeOptions(*state, menu, OptionsListIndices{}));
-    FreeGameStateFilterArrays(*state);
-    return written;
+    return testsupport::StoreOptions(home + "/options.bin", [](OptionsMenuValues &menu, OptionsListIndices &) {
+        for (int16_t &goal : menu.goals)
+            goal = 3;
+        for (int k : UNLIMITED_MODES)
+            menu.goals[k] = UNLIMITED;
+    });
 }
 
 // The menus open on the stored goals. A single game keeps them, and closing

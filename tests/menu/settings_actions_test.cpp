@@ -342,18 +342,6 @@ std::string RunGameCapturingConsole(std::function<void()> beforeMenus, int &stat
     return testing::internal::GetCapturedStdout();
 }
 
-// The pack's file refused with its line, then Classic's copy read.
-void ExpectRefusedThenClassic(const std::string &out, const std::string &packFile, const std::string &classicFile)
-{
-    const std::string::size_type refused = out.find(packFile);
-    ASSERT_NE(refused, std::string::npos) << packFile << "\n" << out;
-    const std::string::size_type lineEnd = out.find('\n', out.find('\n', refused) + 1);
-    const std::string lines = out.substr(refused, lineEnd - refused);
-    EXPECT_TRUE(lines.find("ERROR") != std::string::npos || lines.find("failed!") != std::string::npos)
-        << lines;
-    EXPECT_NE(out.find(classicFile, refused), std::string::npos) << classicFile << "\n" << out;
-}
-
 constexpr Uint8 SECOND_RED = 200, SECOND_GREEN = 40, SECOND_BLUE = 160;
 constexpr int PROBE_X = 20, PROBE_Y = 300;
 
@@ -464,10 +452,8 @@ TEST(SettingsActionsInCopy, GraphicsPacksApplyAtOnce)
         status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(script.next, script.steps.size());
-    ExpectRefusedThenClassic(out, "data/gfx/packs/Second/menu/menu_version.png",
-                             "data/gfx/packs/Classic/menu/menu_version.png");
-    ExpectRefusedThenClassic(out, "data/gfx/packs/Second/blocks/powerupblock.png",
-                             "data/gfx/packs/Classic/blocks/powerupblock.png");
+    loadingtest::ExpectRefusedThenClassic(out, "data/gfx/packs/Second/menu/menu_version.png");
+    loadingtest::ExpectRefusedThenClassic(out, "data/gfx/packs/Second/blocks/powerupblock.png");
 }
 
 // Opens "Sfx Pack" with sound and music on, and steps to the other of its
@@ -508,7 +494,7 @@ TEST(SettingsActionsInCopy, ASoundPackWithADamagedFileKeepsSound)
     const std::string out = RunGameCapturingConsole([] { StartWithClassic(soundpacklist); }, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(script.next, script.steps.size());
-    ExpectRefusedThenClassic(out, "data/sfx/packs/Zbroken/coin.wav", "load data/sfx/packs/Classic/coin.wav...");
+    loadingtest::ExpectRefusedThenClassic(out, "data/sfx/packs/Zbroken/coin.wav");
     EXPECT_NE(out.find("load data/sfx/packs/Zbroken/jump.wav..."), std::string::npos) << out;
 }
 
